@@ -9,6 +9,7 @@ void reinitialiser_etat_partage() {
     prenom_eleve.clear();
     classe_eleve.clear();
     date_evaluation.clear();
+    identite_feuille_terminee.reset();
     titre_theme.clear();
     theme_courant.clear();
     option_note_fin = false;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // State of the run shared by every window of the application frame. Values before the main
 // window's load are those of a fresh program (empty texts, 0, false); its load gives them
@@ -12,6 +13,13 @@ inline QString nom_eleve;
 inline QString prenom_eleve;
 inline QString classe_eleve;
 inline QString date_evaluation;
+
+// The identity as it stood when the last quiz sheet ended, kept for that sheet's results: a
+// pupil who identifies later does not take them over. Not kept while a sheet is in progress.
+struct IdentiteEleve {
+    QString nom, prenom, classe, date;
+};
+inline std::optional<IdentiteEleve> identite_feuille_terminee;
 
 inline QString titre_theme;    // title of the quiz topic in progress
 inline QString theme_courant;  // code of the theme in progress in the open activity window

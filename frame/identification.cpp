@@ -111,8 +111,6 @@ DialogueIdentification::DialogueIdentification(double largeur_twips, double haut
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Day names that fit the small font and width: "L M M J V S D".
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    MonthView1->setSelectedDate(QDate(2004, 1, 2));
-    MonthView1->setCurrentPage(2004, 1);
 
     Command3 = new BoutonCommande(c, legende_command3);
     placer(Command3, 1320, 2595, 1215, 345);
@@ -130,7 +128,15 @@ DialogueIdentification::DialogueIdentification(double largeur_twips, double haut
 }
 
 void DialogueIdentification::dater_aujourd_hui() {
-    Temps->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QDate aujourd_hui = QDate::currentDate();
+    Temps->setText(QLocale().toString(aujourd_hui, QLocale::ShortFormat));
+    MonthView1->setSelectedDate(aujourd_hui);
+}
+
+void DialogueIdentification::showEvent(QShowEvent* e) {
+    const QDate d = MonthView1->selectedDate();
+    MonthView1->setCurrentPage(d.year(), d.month());
+    Fenetre::showEvent(e);
 }
 
 void DialogueIdentification::MonthView1_DateClick() {

@@ -46,8 +46,11 @@ protected:
     virtual void copier_vers_cible() {}
     // Gives the hand back to the window served once the identity is settled.
     virtual void rendre_la_main() = 0;
-    // Today's date in the locale's short format, into the date box.
+    // Today's date in the locale's short format, into the date box, and the calendar on it.
     void dater_aujourd_hui();
+    // The calendar opens on the date of the box (today, or the day last picked), whatever
+    // month was browsed to last time.
+    void showEvent(QShowEvent* e) override;
 };
 
 // The main window's dialog: no border, a rounded window region, centred on the screen.

@@ -6,8 +6,13 @@
 #include "frame/form1.h"
 #include "frame/mot_de_passe.h"
 #include "frame/options.h"
+#include "frame/rapport_cadre.h"
+#include "platform/ecriture_sure.h"
 #include "platform/images.h"
+#include "platform/messages.h"
 
+#include <QDir>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWindow>
@@ -115,6 +120,22 @@ void DialogueOptions::Form_Unload(bool&) {
 
 void DialogueOptions::suivre_case_word(bool cochee) { repertoire_instal->setEnabled(cochee); }
 
+bool DialogueOptions::retenir_dossier(QString& chemin) {
+    const QString tape = repertoire_instal->text();
+    const QString dossier = QDir::toNativeSeparators(dossier_rapports(tape));
+    const QString raison = ecriture_sure::raison_dossier_inutilisable(dossier);
+    if (raison.isEmpty()) {
+        chemin = tape;
+        return true;
+    }
+    if (!repertoire_instal->isEnabledTo(this)) return true;
+    const QPointer<DialogueOptions> moi = this;
+    MsgBoxFichier(QStringLiteral("Les rapports ne peuvent pas être enregistrés dans le répertoire « "), dossier,
+                  ecriture_sure::message_avec_cause(QStringLiteral(" »."), raison), vb::vbExclamation);
+    if (moi && moi->vivante()) repertoire_instal->setFocus();
+    return false;
+}
+
 void DialogueOptions::rendre_la_main() {
     if (Form1* f = Fenetre::si_chargee<Form1>()) f->setEnabled(true);
     Hide();
@@ -148,9 +169,9 @@ void Options_QCM::Check1_Click() {
 void Options_QCM::Check3_Click() { suivre_case_word(Check3->isChecked()); }
 
 void Options_QCM::Command2_Click() {
+    if (!retenir_dossier(chemin_QCM)) return;
     option_afficher_reponses = Check1->isChecked();
     option_note_fin = Check2->isChecked();
-    chemin_QCM = repertoire_instal->text();
     rendre_la_main();
 }
 
@@ -169,8 +190,7 @@ Options_DESSIN::Options_DESSIN()
 void Options_DESSIN::Check1_Click() { suivre_case_word(Check1->isChecked()); }
 
 void Options_DESSIN::Command2_Click() {
-    chemin_schema = repertoire_instal->text();
-    rendre_la_main();
+    if (retenir_dossier(chemin_schema)) rendre_la_main();
 }
 
 // --- Options_TEXTES
@@ -192,6 +212,5 @@ void Options_TEXTES::Check1_Click() {
 }
 
 void Options_TEXTES::Command2_Click() {
-    chemin_textes = repertoire_instal->text();
-    rendre_la_main();
+    if (retenir_dossier(chemin_textes)) rendre_la_main();
 }

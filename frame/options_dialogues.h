@@ -47,6 +47,11 @@ protected:
                                   const QRectF& annuler, bool dossier_actif);
     // The Word box decides whether the folder can be typed.
     void suivre_case_word(bool cochee);
+    // "Valider" checks the typed folder before anything is stored: one that no report could be
+    // written to is refused with a message saying why, the focus back in its box (false). While
+    // the Word box is unticked the box cannot be typed in: such a folder is then not stored
+    // either, but does not hold back the other options (the last good folder stays).
+    bool retenir_dossier(QString& chemin);
     // Enables the main window again and hides the dialog.
     void rendre_la_main();
     virtual void Command2_Click() = 0;

@@ -103,10 +103,12 @@ Result_eval::Result_eval()
 void Result_eval::Form_Load() { remplir(); }
 
 void Result_eval::remplir() {
-    Nom_eval->setText(nom_eleve);
-    Prenom_eval->setText(prenom_eleve);
-    Temps_eval->setText(date_evaluation);
-    Classe_eval->setText(classe_eleve);
+    const IdentiteEleve identite = identite_feuille_terminee.value_or(
+        IdentiteEleve{nom_eleve, prenom_eleve, classe_eleve, date_evaluation});
+    Nom_eval->setText(identite.nom);
+    Prenom_eval->setText(identite.prenom);
+    Temps_eval->setText(identite.date);
+    Classe_eval->setText(identite.classe);
     Label_titre2->setText(titre_theme);
     if (nb_questions_QCM == 0) return;
     Label8->setText(texte_note(nb_justes, nb_questions_QCM));

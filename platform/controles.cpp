@@ -312,6 +312,11 @@ ZoneTexte::ZoneTexte(QWidget* parent, const QString& texte) : QLineEdit(texte, p
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!isModified() && !en_edition()) setCursorPosition(0);
     });
+    // The same text set again changes nothing but still moves the cursor to its end: a box that
+    // is not its window's focus, and not typed into since, only has its cursor moved by the program.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!isModified() && !hasSelectedText() && window()->focusWidget() != this) setCursorPosition(0);
+    });
 }
 
 bool ZoneTexte::en_edition() const { return !isReadOnly() && window()->focusWidget() == this; }

@@ -13,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QLocale>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
@@ -92,8 +93,8 @@ public:
         setOption(QFileDialog::DontUseNativeDialog);
         setDefaultSuffix(suffixe(extension));
         // Names only, which nothing cuts. The detail view, when chosen, fits its columns to what
-        // they show when it appears and when a folder's contents are in; the user may then widen
-        // or narrow them.
+        // they show when it appears and when a folder's contents are in, until the user widens or
+        // narrows one: from then on the widths are the user's, whatever the listing does.
         setViewMode(QFileDialog::List);
         details_ = findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!details_) return;
@@ -103,6 +104,9 @@ public:
         setProxyModel(new TaillesEnFrancais(this));
         // Qt's dialog keeps them fitted to their contents, which forbids resizing them.
         details_->header()->setSectionResizeMode(QHeaderView::Interactive);
+        connect(details_->header(), &QHeaderView::sectionResized, this, [this] {
+            if (!en_ajustement_) reglees_par_l_utilisateur_ = true;
+        });
     }
 
     bool eventFilter(QObject* objet, QEvent* e) override {
@@ -127,11 +131,15 @@ public:
 
 private:
     void ajuster_colonnes() {
+        if (reglees_par_l_utilisateur_) return;
+        const QScopedValueRollback ajustement(en_ajustement_, true);
         for (int colonne = 0; colonne < details_->header()->count(); ++colonne) details_->resizeColumnToContents(colonne);
     }
 
     QString extension_;
     QTreeView* details_ = nullptr;
+    bool en_ajustement_ = false;
+    bool reglees_par_l_utilisateur_ = false;
 };
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -236,6 +237,16 @@ bool ecrire_simplement(const QString& fichier, const QByteArray& contenu, QStrin
     if (ouvert) QFile::remove(fichier);
     if (erreur) *erreur = cause(code);
     return false;
+}
+
+QString raison_dossier_inutilisable(const QString& dossier) {
+    const QFileInfo info(dossier);
+    if (!info.exists()) return cause(ENOENT);
+    if (!info.isDir()) return QStringLiteral("c'est un fichier, pas un dossier");
+    QTemporaryFile essai(dossier + QStringLiteral("/.vantarel-essai-XXXXXX"));
+    errno = 0;
+    if (essai.open()) return QString();  // removed with `essai`
+    return cause(derniere_erreur());
 }
 
 QString nom_numerote(const QString& fichier, int n) {

@@ -28,6 +28,7 @@ void afficher_question(Matiere matiere, const QString& feuille, std::int16_t& nu
 
     const int q = numero;
     if (q > nb_questions_QCM) {
+        identite_feuille_terminee = IdentiteEleve{nom_eleve, prenom_eleve, classe_eleve, date_evaluation};
         if (option_note_fin) Fenetre::obtenir<Result_eval>()->Show();
         if (case_word_qcm_cochee()) sauvegarder_QCM_word();
         // The report pauses: the window may have been closed meanwhile.

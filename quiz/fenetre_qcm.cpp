@@ -227,6 +227,7 @@ void fenetre_QCM::Label_theme_Click(const ThemeQCM& theme) {
     const DefinitionFeuille& d = *theme.feuille;
     if (!fermer_panneau(index_matiere(d.matiere))) return;
     vider_releve_QCM();
+    identite_feuille_terminee.reset();
     theme_courant = QString::fromLatin1(d.code_theme);
     Frame_QCM->show();
     afficher_titre(Label_titre, QString::fromUtf8(d.titre), theme.taille_titre);

@@ -271,9 +271,10 @@ private slots:
         QCOMPARE(d->Temps->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QCOMPARE(d->Temps->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QVERIFY(d->Temps->isReadOnly());
-        QCOMPARE(d->MonthView1->selectedDate(), QDate(2004, 1, 2));
-        QCOMPARE(d->MonthView1->yearShown(), 2004);
-        QCOMPARE(d->MonthView1->monthShown(), 1);
+        // The calendar opens on the day the box shows.
+        QCOMPARE(d->MonthView1->selectedDate(), QDate::currentDate());
+        QCOMPARE(d->MonthView1->yearShown() * 100 + d->MonthView1->monthShown(),
+                 QDate::currentDate().year() * 100 + QDate::currentDate().month());
         QCOMPARE(d->Command3->text(), QStringLiteral("Aucun"));
         QCOMPARE(d->client()->size(), QSize(505, 201));
         // The rounded region: 505 x 201 pixels, corners cut by ellipses of 30 x 30.
@@ -401,7 +402,9 @@ private slots:
         saisir(d, "Martin", "Léa", "5e2");
         d->Command1_Click();
         QCOMPARE(date_evaluation, QStringLiteral("31/12/2004"));
+        d->MonthView1->setCurrentPage(2010, 6);  // browsed away after the pick
         QCOMPARE(ouvrir_depuis_menu(f)->Temps->text(), QStringLiteral("31/12/2004"));
+        QCOMPARE(d->MonthView1->yearShown() * 100 + d->MonthView1->monthShown(), 200412);
     }
 
     void entree_et_echap_ne_font_rien() {
@@ -501,7 +504,7 @@ private slots:
         Identification_QCM* neuf = ouvrir_depuis_qcm(q);
         QVERIFY(neuf);
         QCOMPARE(boites(neuf), QStringList({"", "", "", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)}));
-        QCOMPARE(neuf->MonthView1->selectedDate(), QDate(2004, 1, 2));
+        QCOMPARE(neuf->MonthView1->selectedDate(), QDate::currentDate());
     }
 
     void l_identification_part_avec_sa_fenetre() {

@@ -10,6 +10,7 @@
 #include "quiz/etat_qcm.h"
 #include "quiz/fenetre_qcm.h"
 #include "tests/support/fixture.h"
+#include "tests/support/petit_disque.h"
 #include "tests/support/pilote.h"
 
 #include <QDir>
@@ -241,22 +242,52 @@ private slots:
         };
         QString* variable = dialogue == 0 ? &chemin_QCM : dialogue == 1 ? &chemin_schema : &chemin_textes;
         const QString avant = *variable;
+        const QTemporaryDir rapports;
         DialogueOptions* d = ouvrir();
-        taper(d->repertoire_instal, "/tmp/rapports");
+        taper(d->repertoire_instal, rapports.path());
         QTest::mouseClick(d->Command1, Qt::LeftButton);
         QCOMPARE(*variable, avant);
         QVERIFY(f->isEnabled());
         QCOMPARE(ouvrir(), d);
-        QCOMPARE(d->repertoire_instal->text(), QStringLiteral("/tmp/rapports"));
+        QCOMPARE(d->repertoire_instal->text(), rapports.path());
         QTest::mouseClick(d->Command2, Qt::LeftButton);
-        QCOMPARE(*variable, QStringLiteral("/tmp/rapports"));
+        QCOMPARE(*variable, rapports.path());
         QVERIFY(d->isHidden());
         QVERIFY(f->isEnabled());
-        // The folder is not checked: an empty one is stored as typed.
+        // An empty folder stands for the program's folder: stored as typed.
         ouvrir();
         taper(d->repertoire_instal, "");
         d->Command2->click();
         QCOMPARE(*variable, QString());
+
+        // A folder no report could be written to is refused at once, never stored.
+        const PetitDisque disque(64);
+        QVERIFY(QDir().mkpath(disque.chemin("protege")));
+        QFile fichier(rapports.filePath("notes.txt"));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        struct Refus {
+            QString dossier, cause;
+        };
+        QList<Refus> refus{{rapports.filePath("absent"), "le dossier n'existe pas"},
+                           {fichier.fileName(), "c'est un fichier, pas un dossier"}};
+        if (disque.monte() && QProcess::execute("mount", {"-o", "remount,ro", disque.chemin()}) == 0)
+            refus.append({disque.chemin("protege"), "le disque est protégé en écriture"});
+        for (const Refus& r : refus) {
+            ouvrir();
+            taper(d->repertoire_instal, r.dossier);
+            MessagesScriptes boite;
+            boite.attendre("Les rapports ne peuvent pas être enregistrés dans le répertoire « " + r.dossier +
+                               " ».\nCause : " + r.cause + ".",
+                           vb::vbOK, vb::vbExclamation);
+            QTest::mouseClick(d->Command2, Qt::LeftButton);
+            QVERIFY2(boite.en_ordre(), qPrintable(boite.bilan()));
+            QCOMPARE(*variable, QString());
+            QVERIFY(!d->isHidden() && !f->isEnabled());
+            QCOMPARE(d->focusWidget(), d->repertoire_instal);
+            QTest::mouseClick(d->Command1, Qt::LeftButton);  // Annuler keeps the last good folder
+            QCOMPARE(*variable, QString());
+        }
+        QVERIFY2(refus.size() == 3 || !disque.monte(), "the small disk could not be made read-only");
     }
 
     void valider_copie_les_options_du_qcm() {

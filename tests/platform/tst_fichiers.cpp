@@ -329,6 +329,12 @@ private slots:
             ajustee = QTest::qWaitFor([&] { return vue->model()->rowCount(vue->rootIndex()) && entete->sectionSize(0) >= vue->sizeHintForColumn(0); });
             reglable = entete->sectionResizeMode(0) == QHeaderView::Interactive;
             taille = vue->model()->index(0, 1, vue->rootIndex()).data().toString();
+            // Widened by the user, the column keeps its width when another program adds a file.
+            const int large = entete->sectionSize(0) + 90;
+            entete->resizeSection(0, large);
+            ecrire_brut(d("ajout.bmp"), "x");
+            reglable = reglable && QTest::qWaitFor([&] { return vue->model()->rowCount(vue->rootIndex()) == 2; }) &&
+                       (QTest::qWait(200), entete->sectionSize(0) == large);
             dlg->reject();
         });
         QVERIFY(!enregistrer_image_sous(nullptr, image_unie(Qt::green), "Enregistrez sous..."));

@@ -405,6 +405,8 @@ private slots:
     }
 
     void les_resultats_suivent_la_feuille_suivante() {
+        nom_eleve = "Martin";
+        date_evaluation = "01/12/2026";
         fenetre_QCM* q = ouvrir_quiz();
         demarrer(q, "Label_elec8");
         for (int i = 1; i <= 7; ++i) {
@@ -415,7 +417,14 @@ private slots:
         }
         Result_eval* r = Fenetre::si_chargee<Result_eval>();
         QCOMPARE(r->Label8->text(), QString("08,6 / 20"));
+        // The next pupil declines to identify: the mark shown stays under the name of its sheet.
+        nom_eleve = date_evaluation = "Aucun";
+        Fenetre::obtenir<Form1>()->mnuaffichefenetrenote_Click();
+        QCOMPARE(r->Nom_eval->text() + r->Temps_eval->text(), QString("Martin01/12/2026"));
+        QCOMPARE(r->Label8->text(), QString("08,6 / 20"));
         demarrer(q, "Label_chimie14");
+        Fenetre::obtenir<Form1>()->mnuaffichefenetrenote_Click();
+        QCOMPARE(r->Nom_eval->text(), QString("Aucun"));  // a sheet in progress is its worker's
         for (int i = 1; i <= 4; ++i) {
             repondre(q, bonne(i));
             MessagesScriptes boites;

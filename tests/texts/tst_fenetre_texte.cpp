@@ -269,6 +269,9 @@ private slots:
         fenetre_texte* t = ouvrir();
         t->Nom->grab();
         QCOMPARE(premiere(t->Nom), 0);
+        t->Nom->setText(nom_eleve);  // identified again under the same name
+        t->Nom->grab();
+        QCOMPARE(premiere(t->Nom), 0);
         choisir(t, "Label_elec5");
         ZoneTexte* z = t->Text(0);
         souris::appuyer(z, QPoint(3, 3));
