@@ -45,12 +45,12 @@ static const LigneSource lignes_Optique1[] = {
      "une source primaire de lumière", "un objet diffusant", "", "", "",
      "2", "Une lampe éteinte ne produit pas de lumière: on la voit car elle diffuse celle qu'elle reçoit", ""},
     {"2", "1", "Sur le dessin, quels objets sont des sources primaires de lumière?",
-     "n°1 et n°2", "n°1, n°2 et n°4", "n°2 et n°4", "n°3 et n°5", "n°1 seulement",
+     "N°1 et n°2", "N°1, n°2 et n°4", "N°2 et n°4", "N°3 et n°5", "N°1 seulement",
      "3", "Le lampadaire allumé (n°2) et l'étoile (n°4) produisent leur propre lumière", "1"},
     {"2", "2",
      "Sur le dessin, un élève lit un livre éclairé par une lampe. Quel est le trajet de la lumière qui lui "
      "permet de voir le livre?",
-     "lampe -> livre -> oeil", "oeil -> livre", "oeil -> lampe -> livre", "livre -> lampe -> oeil", "",
+     "Lampe -> livre -> oeil", "Oeil -> livre", "Oeil -> lampe -> livre", "Livre -> lampe -> oeil", "",
      "1", "La lumière de la lampe est diffusée par le livre, puis entre dans l'oeil", "2"},
     {"2", "3", "Pourquoi une feuille blanche éclairée est-elle visible de n'importe quel endroit de la pièce?",
      "Parce qu'elle produit sa propre lumière",
@@ -80,9 +80,9 @@ static const LigneSource lignes_Optique2[] = {
     {"1", "5",
      "Sur le dessin, la lumière du Soleil traverse une loupe et se concentre sur une feuille. Comment est le "
      "faisceau de lumière avant la loupe, puis après?",
-     "divergent avant, convergent après", "parallèle avant, convergent après",
-     "convergent avant, parallèle après", "parallèle avant, divergent après",
-     "convergent avant, divergent après",
+     "Divergent avant, convergent après", "Parallèle avant, convergent après",
+     "Convergent avant, parallèle après", "Parallèle avant, divergent après",
+     "Convergent avant, divergent après",
      "2", "Le Soleil est très loin: ses rayons arrivent parallèles; la loupe les fait converger en un point", "3"},
     {"1", "6",
      "Sur le dessin, l'oeil voit la lampe à travers les trous des trois cartons. On fait glisser le carton du "
