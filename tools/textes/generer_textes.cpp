@@ -100,6 +100,8 @@ const ReponseImprimeeAdmise REPONSES_IMPRIMEES_ADMISES[] = {
     {"optique4", "Lune", nullptr, "the three bodies are the topic: each sentence names them"},
     {"optique4", "Terre", nullptr, "the three bodies are the topic: each sentence names them"},
     {"optique4", "Soleil", nullptr, "the three bodies are the topic: each sentence names them"},
+    {"elec6", "branche", "branchés", "a circuit's branch; « branchés » (connected) is another word"},
+    {"elec6", "branche", "branchées", "a circuit's branch; « branchées » (connected) is another word"},
 };
 // Stretch allowed to the spaces before a blank at a fixed place, and gap allowed before a blank
 // that begins its line.
@@ -426,7 +428,8 @@ private:
     void verifier_reponses_imprimees(const QStringList& lignes, const QList<Trou>& trous, const QString& nom) {
         // The printed text: each blank becomes a line break, so that no word runs across it.
         static const QRegularExpression blanc(QStringLiteral("\\[[^\\]]*\\]"));
-        const QString texte = sans_accents(QString(lignes.join('\n')).replace(blanc, QStringLiteral("\n")));
+        const QString imprime = QString(lignes.join('\n')).replace(blanc, QStringLiteral("\n"));
+        const QString texte = sans_accents(imprime);
         for (const Trou& t : trous) {
             for (const QString& r : t.reponses()) {
                 const bool longue =
@@ -435,7 +438,7 @@ private:
                 const QString nue = sans_accents(r);
                 for (const QString& forme : longue ? formes(r) : QStringList{nue}) {
                     const qsizetype k = position_mot(texte, forme);
-                    if (k < 0 || imprime_admis(nom, t, forme)) continue;
+                    if (k < 0 || imprime_admis(nom, t, forme, texte, imprime)) continue;
                     signaler(nom, QStringLiteral("la réponse « %1 » du trou « %2 » est écrite dans le texte%3 : « %4 »")
                                       .arg(r, t.reponse, forme == nue ? QString() : QStringLiteral(" (« %1 »)").arg(forme),
                                            texte.mid(std::max<qsizetype>(0, k - 30), forme.size() + 60).simplified()));
@@ -452,13 +455,25 @@ private:
         }
     }
 
-    // Whether `forme` (without accents) may be printed in the text of the blank `t`.
-    static bool imprime_admis(const QString& nom, const Trou& t, const QString& forme) {
-        for (const auto& a : REPONSES_IMPRIMEES_ADMISES)
-            if (nom == QLatin1String(a.image) && t.reponse == QString::fromUtf8(a.reponse) &&
-                (!a.imprime || sans_accents(QString::fromUtf8(a.imprime)) == forme))
-                return true;
+    // Whether `forme` (without accents) may be printed in `texte` (`imprime` without accents),
+    // the text of the blank `t`: an admitted word must be each of its occurrences, accents
+    // included (« branchés » does not admit the plural « branches »).
+    static bool imprime_admis(const QString& nom, const Trou& t, const QString& forme, const QString& texte,
+                              const QString& imprime) {
+        for (const auto& a : REPONSES_IMPRIMEES_ADMISES) {
+            if (nom != QLatin1String(a.image) || t.reponse != QString::fromUtf8(a.reponse)) continue;
+            if (!a.imprime) return true;
+            const QString mot = QString::fromUtf8(a.imprime).toLower();
+            if (sans_accents(mot) == forme && occurrences(imprime.toLower(), mot) == occurrences(texte, forme)) return true;
+        }
         return false;
+    }
+
+    // How many times `mot` stands in `texte` as a whole word.
+    static int occurrences(const QString& texte, const QString& mot) {
+        int n = 0;
+        for (qsizetype k = position_mot(texte, mot); k >= 0; k = position_mot(texte, mot, k + 1)) ++n;
+        return n;
     }
 
     // The answer `r`, then the other forms of its last word: the word, or the word without one of
@@ -497,7 +512,7 @@ private:
 
     // Where `mot` stands in `texte` as a whole word (a number as a whole number: "5" is not
     // found in "4,5"), or -1.
-    static qsizetype position_mot(const QString& texte, const QString& mot) {
+    static qsizetype position_mot(const QString& texte, const QString& mot, qsizetype depuis = 0) {
         auto colle = [&](qsizetype i, qsizetype voisin) {
             if (voisin < 0 || voisin >= texte.size()) return false;
             const QChar c = texte[voisin];
@@ -507,7 +522,7 @@ private:
             return (c == ',' || c == '.') && texte[i].isDigit() && au_dela >= 0 && au_dela < texte.size() &&
                    texte[au_dela].isDigit();
         };
-        for (qsizetype k = texte.indexOf(mot); k >= 0 && !mot.isEmpty(); k = texte.indexOf(mot, k + 1)) {
+        for (qsizetype k = texte.indexOf(mot, depuis); k >= 0 && !mot.isEmpty(); k = texte.indexOf(mot, k + 1)) {
             const qsizetype fin = k + mot.size() - 1;
             if (!colle(k, k - 1) && !colle(fin, fin + 1)) return k;
         }
