@@ -23,8 +23,9 @@
 // its expected answer fills less than 40 % of it; the spaces before a blank at a fixed place are
 // stretched only a little.
 // No blank's expected answer, nor any of its accepted answers of four letters or more, may be
-// printed elsewhere in its own text (compared without case or accents, as whole words), except for
-// the few blanks listed below, each with its reason.
+// printed elsewhere in its own text (compared without case or accents, as whole words), nor, for
+// those of four letters or more, the simple other forms of their last word (plural, the verb's
+// endings, feminine), except for the few blanks or words listed below, each with its reason.
 //
 // Every line is drawn with the committed font, its words on the baseline of the text typed in the
 // entry boxes. Each blank is a gap as wide as its box, marked by a dotted line in a colour of its
@@ -80,20 +81,27 @@ const std::pair<const char*, const char*> TROUS_LARGES_ADMIS[] = {
 // A free gap is as wide as its widest answer: one long synonym must not widen it until its
 // expected answer fills less than this share of it (the smallest gap aside).
 constexpr double REMPLISSAGE_LIBRE_MIN = 0.4;
-// An accepted answer is looked for in the text only from this many letters on: shorter ones
-// ("+", "3", "CO2", "eau") are signs or words that any sentence may hold.
+// An accepted answer is looked for in the text only from this many letters on, and so are the
+// other forms of an answer's last word: shorter ones ("+", "3", "CO2", "eau") are signs or words
+// that any sentence may hold.
 constexpr int LETTRES_REPONSE_CHERCHEE = 4;
+// The endings that make the simple other forms of a word: the plural's -s or -x, the verb's -e,
+// -es, -ent or -nt, the feminine's -e.
+const char* const TERMINAISONS[] = {"s", "x", "e", "es", "ent", "nt"};
 // The blanks whose answers the text cannot help printing elsewhere: picture, expected answer,
-// and why.
+// the printed word admitted (null: any form of any of its answers), and why.
 struct ReponseImprimeeAdmise {
     const char* image;
     const char* reponse;
+    const char* imprime;
     const char* raison;
 };
 const ReponseImprimeeAdmise REPONSES_IMPRIMEES_ADMISES[] = {
-    {"optique4", "Lune", "the three bodies are the topic: each sentence names them"},
-    {"optique4", "Terre", "the three bodies are the topic: each sentence names them"},
-    {"optique4", "Soleil", "the three bodies are the topic: each sentence names them"},
+    {"optique4", "Lune", nullptr, "the three bodies are the topic: each sentence names them"},
+    {"optique4", "Terre", nullptr, "the three bodies are the topic: each sentence names them"},
+    {"optique4", "Soleil", nullptr, "the three bodies are the topic: each sentence names them"},
+    {"elec6", "branche", "branchés", "a circuit's branch; « branchés » (connected) is another word"},
+    {"elec6", "branche", "branchées", "a circuit's branch; « branchées » (connected) is another word"},
 };
 // Stretch allowed to the spaces before a blank at a fixed place, and gap allowed before a blank
 // that begins its line.
@@ -414,36 +422,83 @@ private:
         }
     }
 
-    // No blank's expected answer, nor any accepted answer of four letters or more, is printed
-    // elsewhere in its text: a pupil scans the whole sheet. Compared without case or accents,
-    // as whole words.
+    // No blank's expected answer, nor any accepted answer of four letters or more, nor the other
+    // forms of their last word, is printed elsewhere in its text: a pupil scans the whole sheet.
+    // Compared without case or accents, as whole words.
     void verifier_reponses_imprimees(const QStringList& lignes, const QList<Trou>& trous, const QString& nom) {
         // The printed text: each blank becomes a line break, so that no word runs across it.
         static const QRegularExpression blanc(QStringLiteral("\\[[^\\]]*\\]"));
-        const QString texte = sans_accents(QString(lignes.join('\n')).replace(blanc, QStringLiteral("\n")));
+        const QString imprime = QString(lignes.join('\n')).replace(blanc, QStringLiteral("\n"));
+        const QString texte = sans_accents(imprime);
         for (const Trou& t : trous) {
-            if (reponse_imprimee_admise(nom, t)) continue;
             for (const QString& r : t.reponses()) {
-                if (r != t.reponse && std::count_if(r.begin(), r.end(), [](QChar c) { return c.isLetter(); }) <
-                                          LETTRES_REPONSE_CHERCHEE)
-                    continue;
-                const qsizetype k = position_mot(texte, sans_accents(r));
-                if (k >= 0)
-                    signaler(nom, QStringLiteral("la réponse « %1 » du trou « %2 » est écrite dans le texte : « %3 »")
-                                      .arg(r, t.reponse, texte.mid(std::max<qsizetype>(0, k - 30), r.size() + 60)
-                                                             .simplified()));
+                const bool longue =
+                    std::count_if(r.begin(), r.end(), [](QChar c) { return c.isLetter(); }) >= LETTRES_REPONSE_CHERCHEE;
+                if (r != t.reponse && !longue) continue;
+                const QString nue = sans_accents(r);
+                for (const QString& forme : longue ? formes(r) : QStringList{nue}) {
+                    const qsizetype k = position_mot(texte, forme);
+                    if (k < 0 || imprime_admis(nom, t, forme, texte, imprime)) continue;
+                    signaler(nom, QStringLiteral("la réponse « %1 » du trou « %2 » est écrite dans le texte%3 : « %4 »")
+                                      .arg(r, t.reponse, forme == nue ? QString() : QStringLiteral(" (« %1 »)").arg(forme),
+                                           texte.mid(std::max<qsizetype>(0, k - 30), forme.size() + 60).simplified()));
+                    break;
+                }
             }
         }
-        for (const auto& a : REPONSES_IMPRIMEES_ADMISES)
-            if (nom == QLatin1String(a.image) &&
-                std::none_of(trous.begin(), trous.end(), [&](const Trou& t) { return t.reponse == QString::fromUtf8(a.reponse); }))
+        for (const auto& a : REPONSES_IMPRIMEES_ADMISES) {
+            if (nom != QLatin1String(a.image)) continue;
+            if (std::none_of(trous.begin(), trous.end(), [&](const Trou& t) { return t.reponse == QString::fromUtf8(a.reponse); }))
                 signaler(nom, QStringLiteral("exception sans trou « %1 »").arg(QString::fromUtf8(a.reponse)));
+            else if (a.imprime && position_mot(texte, sans_accents(QString::fromUtf8(a.imprime))) < 0)
+                signaler(nom, QStringLiteral("exception sans objet : « %1 » n'est plus écrit").arg(QString::fromUtf8(a.imprime)));
+        }
     }
 
-    static bool reponse_imprimee_admise(const QString& nom, const Trou& t) {
-        for (const auto& a : REPONSES_IMPRIMEES_ADMISES)
-            if (nom == QLatin1String(a.image) && t.reponse == QString::fromUtf8(a.reponse)) return true;
+    // Whether `forme` (without accents) may be printed in `texte` (`imprime` without accents),
+    // the text of the blank `t`: an admitted word must be each of its occurrences, accents
+    // included (« branchés » does not admit the plural « branches »).
+    static bool imprime_admis(const QString& nom, const Trou& t, const QString& forme, const QString& texte,
+                              const QString& imprime) {
+        for (const auto& a : REPONSES_IMPRIMEES_ADMISES) {
+            if (nom != QLatin1String(a.image) || t.reponse != QString::fromUtf8(a.reponse)) continue;
+            if (!a.imprime) return true;
+            const QString mot = QString::fromUtf8(a.imprime).toLower();
+            if (sans_accents(mot) == forme && occurrences(imprime.toLower(), mot) == occurrences(texte, forme)) return true;
+        }
         return false;
+    }
+
+    // How many times `mot` stands in `texte` as a whole word.
+    static int occurrences(const QString& texte, const QString& mot) {
+        int n = 0;
+        for (qsizetype k = position_mot(texte, mot); k >= 0; k = position_mot(texte, mot, k + 1)) ++n;
+        return n;
+    }
+
+    // The answer `r`, then the other forms of its last word: the word, or the word without one of
+    // the endings, followed by none or one of them; all without accents. The endings are taken off
+    // before the accents, so that « éclairés » does not lose an « es » to become « éclair ».
+    static QStringList formes(const QString& reponse) {
+        const QString r = reponse.toLower();
+        const qsizetype debut = std::max(r.lastIndexOf(' '), r.lastIndexOf('\'')) + 1;
+        const QString tete = r.left(debut), mot = r.mid(debut);
+        QStringList racines{mot};
+        for (const char* fin : TERMINAISONS) {
+            const QLatin1String f(fin);
+            // The root keeps three letters at least.
+            if (mot.size() >= f.size() + 3 && mot.endsWith(f)) racines << mot.chopped(f.size());
+        }
+        QStringList liste{sans_accents(r)};
+        auto ajouter = [&](const QString& m) {
+            const QString f = sans_accents(tete + m);
+            if (!liste.contains(f)) liste << f;
+        };
+        for (const QString& racine : racines) {
+            ajouter(racine);
+            for (const char* fin : TERMINAISONS) ajouter(racine + QLatin1String(fin));
+        }
+        return liste;
     }
 
     // Lower case, without accents, "œ" as "oe", one kind of apostrophe and space.
@@ -457,7 +512,7 @@ private:
 
     // Where `mot` stands in `texte` as a whole word (a number as a whole number: "5" is not
     // found in "4,5"), or -1.
-    static qsizetype position_mot(const QString& texte, const QString& mot) {
+    static qsizetype position_mot(const QString& texte, const QString& mot, qsizetype depuis = 0) {
         auto colle = [&](qsizetype i, qsizetype voisin) {
             if (voisin < 0 || voisin >= texte.size()) return false;
             const QChar c = texte[voisin];
@@ -467,7 +522,7 @@ private:
             return (c == ',' || c == '.') && texte[i].isDigit() && au_dela >= 0 && au_dela < texte.size() &&
                    texte[au_dela].isDigit();
         };
-        for (qsizetype k = texte.indexOf(mot); k >= 0 && !mot.isEmpty(); k = texte.indexOf(mot, k + 1)) {
+        for (qsizetype k = texte.indexOf(mot, depuis); k >= 0 && !mot.isEmpty(); k = texte.indexOf(mot, k + 1)) {
             const qsizetype fin = k + mot.size() - 1;
             if (!colle(k, k - 1) && !colle(fin, fin + 1)) return k;
         }
