@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const PROP_TWIPS = "vb_twips";
@@ -312,11 +313,16 @@ ZoneTexte::ZoneTexte(QWidget* parent, const QString& texte) : QLineEdit(texte, p
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!isModified() && !en_edition()) setCursorPosition(0);
     });
-    // The same text set again changes nothing but still moves the cursor to its end: a box that
-    // is not its window's focus, and not typed into since, only has its cursor moved by the program.
+    // The same text set again changes nothing but still moves the cursor to its end. Outside the
+    // box's own events (keys, mouse) only the program moves its cursor.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!isModified() && !hasSelectedText() && window()->focusWidget() != this) setCursorPosition(0);
+        if (!dans_ses_evenements_ && !hasSelectedText() && !en_edition()) setCursorPosition(0);
     });
+}
+
+bool ZoneTexte::event(QEvent* e) {
+    const QScopedValueRollback dedans(dans_ses_evenements_, true);
+    return QLineEdit::event(e);
 }
 
 bool ZoneTexte::en_edition() const { return !isReadOnly() && window()->focusWidget() == this; }

@@ -226,7 +226,11 @@ public:
     };
 
 protected:
+    bool event(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool dans_ses_evenements_ = false;
 };
 
 // A frame with a caption whose colour and font can be set.

@@ -405,7 +405,8 @@ private slots:
     }
 
     void les_resultats_suivent_la_feuille_suivante() {
-        nom_eleve = "Martin";
+        const QString long_nom = "de La Rochefoucauld-Montmorency";
+        nom_eleve = long_nom;
         date_evaluation = "01/12/2026";
         fenetre_QCM* q = ouvrir_quiz();
         demarrer(q, "Label_elec8");
@@ -419,8 +420,11 @@ private slots:
         QCOMPARE(r->Label8->text(), QString("08,6 / 20"));
         // The next pupil declines to identify: the mark shown stays under the name of its sheet.
         nom_eleve = date_evaluation = "Aucun";
+        r->Nom_eval->setFocus();  // the window's focus, read-only as it is
         Fenetre::obtenir<Form1>()->mnuaffichefenetrenote_Click();
-        QCOMPARE(r->Nom_eval->text() + r->Temps_eval->text(), QString("Martin01/12/2026"));
+        QCOMPARE(r->Nom_eval->text() + r->Temps_eval->text(), long_nom + "01/12/2026");
+        r->Nom_eval->grab();  // the name still read from its first letter
+        QCOMPARE(r->Nom_eval->cursorPositionAt(QPoint(0, r->Nom_eval->height() / 2)), 0);
         QCOMPARE(r->Label8->text(), QString("08,6 / 20"));
         demarrer(q, "Label_chimie14");
         Fenetre::obtenir<Form1>()->mnuaffichefenetrenote_Click();
