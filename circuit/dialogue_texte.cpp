@@ -135,6 +135,8 @@ QPoint DialogueTexte::place_nouvelle_etiquette(int n, const EtiquetteSansFenetre
             const QRectF commun = r.intersected(t);
             couvert += commun.width() * commun.height();
         }
+        // A place that covers more than the best one so far is neither free nor better.
+        if (std::pair(dehors, couvert) > std::pair(std::get<0>(moindre), std::get<1>(moindre))) continue;
         double sous_traits = 0;
         bool croise = false;
         for (const Trait& t : traces) {
