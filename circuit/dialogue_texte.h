@@ -3,6 +3,7 @@
 #include "platform/controles.h"
 #include "platform/fenetre.h"
 
+#include <QLineF>
 #include <QPoint>
 #include <QRectF>
 #include <cstdint>
@@ -42,17 +43,25 @@ public:
     void depuis_etiquette(const EtiquetteSansFenetre& e);
     std::uint32_t couleur_Text1() const { return couleur_; }
 
+    // A stroke drawn on a sheet: its centre line and its pen's width, in sheet pixels.
+    struct Trait {
+        QLineF ligne;
+        double largeur = 1;
+    };
+
     // Where the new label number n (from 1), already given its text and style, goes on its sheet
     // (its container), in sheet pixels: its own place, Left 100 and Top 100 + 30 x n, when it
-    // lies there wholly on the sheet and covers no other label's text and none of the placed
-    // `elements` shown on the sheet (widgets of the sheet, their whole box). Otherwise the first
-    // place that does, among the places of that column from Top 130 down, then a grid of cells
-    // 96 x 30 pixels laid on that column (Left 4 + 96 i, Top 10 + 30 j): column by column from
-    // that one rightwards and then leftwards, each top down, and the same cells again 15 pixels
-    // lower. When none does, the first of those places that leaves the least of it off the
-    // sheet, and then covers the least of the others' text and of the elements.
+    // lies there wholly on the sheet and is free: its text covers no other label's text, none of
+    // the placed `elements` shown on the sheet (widgets of the sheet, their whole box) and no
+    // stroke, neither the sheet's shown lines and shapes (a shape by its outline) nor the
+    // `traits` drawn on it. Otherwise the first place that is free, among the places of that
+    // column from Top 130 down, then a grid of cells 96 x 30 pixels laid on that column
+    // (Left 4 + 96 i, Top 10 + 30 j): column by column from that one rightwards and then
+    // leftwards, each top down, and the same cells again 15 pixels lower. When none is, the
+    // first of those places that leaves the least of it off the sheet, then covers the least of
+    // the others' text and of the elements, then the least of the strokes.
     static QPoint place_nouvelle_etiquette(int n, const EtiquetteSansFenetre& nouvelle,
-                                           const QList<const QWidget*>& elements);
+                                           const QList<const QWidget*>& elements, const QList<Trait>& traits = {});
 
 protected:
     void Form_Load() override;

@@ -2,10 +2,14 @@
 
 #include "circuit/etat_circuit.h"
 #include "frame/registre_activites.h"
+#include "optics/drawing/traces.h"
+#include "optics/editing/ergots.h"
 #include "optics/menus/fenetre_dessin_optique_menu.h"
 #include "optics/sheet/etat_optique.h"
 #include "optics/sheet/fenetre_dessin_optique.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,6 +34,44 @@ Ajout_texte_optique* montrer_dialogue(fenetre_dessin_optique* feuille) {
     QObject::connect(feuille, &QObject::destroyed, d, &Fenetre::Unload, Qt::UniqueConnection);
     d->Show();
     return d;
+}
+
+// The rays (with their barbs), lines and ellipses drawn on the area, as strokes of the area's
+// pixels: each from its stored ends or corners in its own box, its pen at least one pixel wide.
+QList<DialogueTexte::Trait> traits_dessines(fenetre_dessin_optique* f) {
+    QList<DialogueTexte::Trait> traits;
+    const auto montres = [f](const char* type) {
+        QList<std::pair<int, QPointF>> boites;
+        for (auto [i, e] : f->tableau(QString::fromLatin1(type))->elements())
+            if (i != 0 && e->parentWidget() == f->cadre_optique && e->isVisibleTo(f->cadre_optique))
+                boites.append({i, QPointF(e->geometry().topLeft())});
+        return boites;
+    };
+    for (const GenreSegment* genre : {&genre_rayon(), &genre_trait()})
+        for (const auto& [i, o] : montres(genre->nom)) {
+            const float x1 = genre->x1->valeur(i), y1 = genre->y1->valeur(i);
+            const float x2 = genre->x2->valeur(i), y2 = genre->y2->valeur(i);
+            const double largeur = std::max<double>(1, genre->epaisseur->valeur(i));
+            traits.append({QLineF(o + QPointF(x1, y1), o + QPointF(x2, y2)), largeur});
+            if (genre == &genre_rayon())
+                for (const QPointF& bout : barbes_rayon(x1, y1, x2, y2))
+                    traits.append({QLineF(o + QPointF(x2, y2), o + bout), largeur});
+        }
+    // An ellipse's outline as 48 chords of the ellipse drawn in its corners' rectangle.
+    constexpr int cordes = 48;
+    for (const auto& [i, o] : montres("cercle")) {
+        const QRectF cadre = QRectF(QPointF(x1_cercle.valeur(i), y1_cercle.valeur(i)),
+                                    QPointF(x2_cercle.valeur(i), y2_cercle.valeur(i)))
+                                 .normalized()
+                                 .translated(o);
+        const double largeur = std::max<double>(1, epaisseur_cercle.valeur(i));
+        const auto point = [&cadre](int k) {
+            const double a = 2 * 3.14159265358979 * k / cordes;
+            return cadre.center() + QPointF(cadre.width() / 2 * std::cos(a), cadre.height() / 2 * std::sin(a));
+        };
+        for (int k = 0; k < cordes; ++k) traits.append({QLineF(point(k), point(k + 1)), largeur});
+    }
+    return traits;
 }
 
 // The note of index_texte_optique on the open sheet, nullptr when there is none there.
@@ -59,13 +101,13 @@ void Ajout_texte_optique::Command2_Click() {
         if (EtiquetteSansFenetre* nouvelle = f->ajouter_note(nombre_textes)) {
             vers_etiquette(*nouvelle);
             nouvelle->Visible(true);
-            // The optical elements; rays, lines and ellipses are drawn strokes, not elements.
+            // The optical elements; rays, lines and ellipses are drawn strokes.
             QList<const QWidget*> elements;
             for (const TypeElement& type : types_elements())
                 if (type.palette)
                     for (auto [i, e] : f->tableau(QString::fromLatin1(type.nom))->elements())
                         if (i != 0) elements << e;
-            const QPoint place = place_nouvelle_etiquette(nombre_textes, *nouvelle, elements);
+            const QPoint place = place_nouvelle_etiquette(nombre_textes, *nouvelle, elements, traits_dessines(f));
             nouvelle->Left(place.x());
             nouvelle->Top(place.y());
         }

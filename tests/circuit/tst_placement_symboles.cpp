@@ -387,6 +387,20 @@ private slots:
         d->Toolbar2_ButtonClick(QStringLiteral("effacer"));
         ecrire(QStringLiteral("pile"));
         QCOMPARE(d->Texte_ajout.element(25)->zone().topLeft(), QPointF(100, 130));
+        // Wires drawn across the column's next places and down through it, a lamp's leads: the
+        // next labels cover none of them, the first in the column's first free place.
+        const int n = deposer(d, "Lampe1", 0, {0, 0}, {200, 96});
+        QList<QRectF> traits{zone(d->traitav.element(n)), zone(d->traitap.element(n))};
+        d->Toolbar2_ButtonClick(QStringLiteral("fil"));
+        for (const QLine& l : {QLine(0, 136, 392, 136), QLine(0, 168, 392, 168), QLine(152, 0, 152, 368)}) {
+            souris::appuyer(d->Cadre, l.p1());
+            souris::relacher(d->Cadre, l.p2());
+            traits << QRectF(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1);  // 2 pixels wide
+        }
+        for (const char* t : {"moteur", "La lampe brille autour de la pile", "fil"}) ecrire(QString::fromLatin1(t));
+        for (int i = 26; i <= 28; ++i)
+            for (const QRectF& t : traits) QVERIFY(!d->Texte_ajout.element(i)->zone().intersects(t));
+        QCOMPARE(d->Texte_ajout.element(26)->zone().topLeft(), QPointF(100, 190));
     }
 
     void etiquette_clic_ou_glisser() {

@@ -129,6 +129,26 @@ private slots:
         effacer_dessin();
         ecrire_note(f, QStringLiteral("Nuit"));
         QCOMPARE(coin(f, 41), QPoint(100, 130));
+        // A thick ray across the column's next place, a line down beside it, an ellipse round the
+        // places below, each drawn with its tool: no pixel of them lies under the next notes, the
+        // first inside the ellipse.
+        epaisseur_rayon_courante = 5;
+        const QPoint traces[3][2]{{{20, 170}, {380, 180}}, {{150, 20}, {160, 330}}, {{60, 180}, {260, 300}}};
+        for (int outil : {1, 2, 3}) {
+            f->bouton_optique(outil)->trigger();
+            souris::appuyer(f->cadre_optique, traces[outil - 1][0]);
+            souris::deplacer(f->cadre_optique, traces[outil - 1][1]);
+            souris::relacher(f->cadre_optique, traces[outil - 1][1]);
+        }
+        for (const char* n : {"Soleil", "Terre", "Lune"}) ecrire_note(f, QString::fromLatin1(n));
+        for (int i = 42; i <= 44; ++i)
+            for (const char* type : {"rayon", "trait", "cercle"}) {
+                const BoitePicture* e = f->tableau(type)->element(1);
+                const QRegion encre = QRegion(e->mask()).translated(e->pos());
+                QVERIFY2(!encre.intersects(f->Texte_ajout_Optique(i)->zone().toAlignedRect()), type);
+            }
+        QCOMPARE(coin(f, 42), QPoint(100, 220));
+        capture_pour_examen(f, "notes_optique_et_traces");
     }
 
     void une_note_invisible_ne_prend_pas_le_texte() {
