@@ -11,6 +11,7 @@
 #include <vector>
 #ifdef Q_OS_LINUX
 #include <chrono>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -36,17 +37,16 @@ public:
     }
     ~Places() { liberer(fils_.size()); }
     int nombre() const { return int(fils_.size()); }
-    // Gives the first n places back, each once the system no longer counts its thread.
+    // Gives the first n places back, once the system no longer counts their threads.
     void liberer(size_t n) {
         {
             const std::lock_guard verrou(mutex_);
             liberees_ = std::max(liberees_, n);
         }
         condition_.notify_all();
-        for (; rendues_ < std::min(n, fils_.size()); ++rendues_) {
-            fils_[rendues_].join();
-            attendre_la_fin(numeros_[rendues_]);
-        }
+        const size_t debut = rendues_;
+        for (; rendues_ < std::min(n, fils_.size()); ++rendues_) fils_[rendues_].join();
+        for (size_t i = debut; i < rendues_; ++i) attendre_la_fin(numeros_[i]);
     }
 
 private:
@@ -63,8 +63,8 @@ private:
 #ifdef Q_OS_LINUX
         const std::string chemin = "/proc/self/task/" + std::to_string(numero);
         struct stat etat {};
-        for (int essai = 0; essai < 20000 && ::stat(chemin.c_str(), &etat) == 0; ++essai)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        for (int essai = 0; essai < 50000 && ::stat(chemin.c_str(), &etat) == 0; ++essai)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
 #endif
     }
 
@@ -87,6 +87,14 @@ struct Barriere {
 bool reserver_fils_de_qt() {
     static bool fait = false;
     if (fait) return true;
+#ifdef Q_OS_LINUX
+    // Without a limit (none set, or the superuser's processes, which it does not count), Qt makes
+    // the threads as it needs them.
+    rlimit limite {};
+    if (getuid() == 0 || (getrlimit(RLIMIT_NPROC, &limite) == 0 && limite.rlim_cur == RLIM_INFINITY)) return true;
+#else
+    return true;  // no limit of this kind
+#endif
     QThreadPool* reserve = QThreadPool::globalInstance();
     reserve->setExpiryTimeout(-1);
     const int voulus = std::max(1, reserve->maxThreadCount());
@@ -94,9 +102,9 @@ bool reserver_fils_de_qt() {
     if (places.nombre() == 0) return false;
     const int donnes = places.nombre() == 1 ? 1 : std::min(voulus, places.nombre() - 1);
     const auto barriere = std::make_shared<Barriere>();
+    places.liberer(donnes);
+    reserve->setMaxThreadCount(donnes);
     for (int i = 0; i < donnes; ++i) {
-        places.liberer(i + 1);
-        reserve->setMaxThreadCount(i + 1);
         reserve->start([barriere] {
             std::unique_lock verrou(barriere->mutex);
             barriere->condition.wait(verrou, [&barriere] { return barriere->ouverte; });

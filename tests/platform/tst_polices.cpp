@@ -58,7 +58,7 @@ private slots:
     void lecture_seulement_une_fois_l_application_faite() { QCOMPARE(fils_sans_application, fils_avant_application); }
 
     // A user at his limit of processes (threads count among them; the limit binds no superuser:
-    // the start runs as "nobody"). Given one thread, for Qt's painting, the program starts, its
+    // the start runs as a user of its own, whose count no other test's processes add to). Given one thread, for Qt's painting, the program starts, its
     // fonts read by Qt. On an X display, whose events and bus need threads, it ends at once given
     // none, saying why. Given a few, it either ends so or starts, and then a BMP save and a text
     // theme end (Qt's painting shares its work among the threads of a pool).
@@ -92,9 +92,10 @@ private slots:
         environnement.insert(QStringLiteral("ASAN_OPTIONS"),
                              asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
         depart.setProcessEnvironment(environnement);
+        constexpr uid_t autre = 65533;
         depart.setChildProcessModifier([dossier, limite] {
-            if (geteuid() == 0 && (chown(dossier.constData(), 65534, 65534) != 0 || setgid(65534) != 0 ||
-                                   setuid(65534) != 0))
+            if (geteuid() == 0 && (chown(dossier.constData(), autre, autre) != 0 || setgid(autre) != 0 ||
+                                   setuid(autre) != 0))
                 _exit(90);
             const rlimit permis = {rlim_t(limite), rlim_t(limite)};
             if (setrlimit(RLIMIT_NPROC, &permis) != 0) _exit(91);
