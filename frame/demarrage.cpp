@@ -3,6 +3,7 @@
 #include "frame/form1.h"
 #include "platform/aide.h"
 #include "platform/dialogues.h"
+#include "platform/fils.h"
 #include "platform/langue.h"
 #include "platform/polices.h"
 #include "platform/style.h"
@@ -40,13 +41,15 @@ bool bus_de_l_utilisateur(const QString& dossier) {
 std::atomic_bool depart_fini{false};
 QtMessageHandler gestionnaire_precedent = nullptr;
 
+[[noreturn]] void refuser_le_depart() {
+    std::fputs("Vantarel ne peut pas démarrer : le système refuse de créer les tâches dont l'affichage a besoin.\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);  // nothing to save yet; no waiting thread is left to end
+}
+
 void surveiller_les_fils(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (!depart_fini && message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        std::fputs("Vantarel ne peut pas démarrer : le système refuse de créer les tâches dont l'affichage a besoin.\n",
-                   stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);  // nothing to save yet; no waiting thread is left to end
-    }
+    if (!depart_fini && message.startsWith(QLatin1String("QThread::start: Thread creation error"))) refuser_le_depart();
     gestionnaire_precedent(type, contexte, message);
 }
 }  // namespace
@@ -71,6 +74,8 @@ void preparer_application(QApplication& application, void (*enregistrer_modules)
     // The accessibility bridge starts the bus's thread the first time a window changes: started
     // first, so that a user allowed few threads gives them to the display, not to fontconfig.
     QAccessible::isActive();
+    // Qt's painting waits for the threads of its pool: without one, no window can be drawn.
+    if (!reserver_fils_de_qt()) refuser_le_depart();
     lancer_lecture_polices();
     aide::installer_touche_f1();
     installer_dialogues_sans_memoire();

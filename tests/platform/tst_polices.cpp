@@ -4,6 +4,10 @@
 #include "frame/form1.h"
 #include "modules.h"
 #include "platform/polices.h"
+#include "quiz/fenetre_qcm.h"
+#include "tests/support/fixture.h"
+#include "tests/support/pilote.h"
+#include "texts/fenetre_texte.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +23,9 @@ namespace {
 int fils() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
 int fils_avant_application = 0, fils_sans_application = 0;
 
-// The program's start in a process that may make no thread: prints the family its main window's
-// texts are drawn with.
+// The program's start in a process allowed few threads: prints the family its main window's texts
+// are drawn with; given a folder, then saves the quiz's sheet as BMP there and chooses a text theme,
+// printing each step done.
 int depart_sans_fil(int argc, char** argv) {
     preparer_processus();
     QApplication application(argc, argv);
@@ -28,7 +33,22 @@ int depart_sans_fil(int argc, char** argv) {
     demarrer();
     QCoreApplication::processEvents();
     std::printf("%s\n", qPrintable(QFontInfo(Fenetre::obtenir<Form1>()->font()).family()));
-    return 0;
+    if (argc < 3) return 0;
+    std::fflush(stdout);
+    fenetre_QCM* q = Fenetre::obtenir<fenetre_QCM>();
+    q->Show();
+    const QString fichier = QDir(QFile::decodeName(argv[2])).filePath(QStringLiteral("feuille.bmp"));
+    EnregistrerSousScripte dialogue;
+    dialogue.repondre(fichier);
+    q->Toolbar1_ButtonClick(QStringLiteral("Enregistrer_sous"));
+    if (QFileInfo::exists(fichier)) std::printf("bmp\n");
+    std::fflush(stdout);
+    Fenetre::obtenir<Form1>()->Picture13_Click();
+    cliquer(Fenetre::obtenir<fenetre_texte>()->etiquettes_themes.value(QStringLiteral("Label_chimie5")));
+    QCoreApplication::processEvents();
+    std::printf("theme\n");
+    std::fflush(stdout);
+    std::_Exit(0);  // the windows' questions at the end are not the point
 }
 }  // namespace
 
@@ -37,16 +57,24 @@ class TestPolices : public QObject {
 private slots:
     void lecture_seulement_une_fois_l_application_faite() { QCOMPARE(fils_sans_application, fils_avant_application); }
 
-    // A user at his limit of processes (threads count among them): the program starts all the
-    // same, its fonts read by Qt. The limit binds no superuser: the start runs as "nobody".
-    // On an X display, whose events and bus need threads, it ends at once, saying why.
+    // A user at his limit of processes (threads count among them; the limit binds no superuser:
+    // the start runs as a user of its own, whose count no other test's processes add to). Given one thread, for Qt's painting, the program starts, its
+    // fonts read by Qt. On an X display, whose events and bus need threads, it ends at once given
+    // none, saying why. Given a few, it either ends so or starts, and then a BMP save and a text
+    // theme end (Qt's painting shares its work among the threads of a pool).
     void depart_quand_le_systeme_refuse_le_fil_data() {
         QTest::addColumn<bool>("x");
-        QTest::newRow("offscreen") << false;
-        QTest::newRow("X") << true;
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<bool>("actions");
+        QTest::newRow("offscreen") << false << 2 << false;
+        QTest::newRow("X") << true << 0 << false;
+        for (int limite = 3; limite <= 10; ++limite)
+            QTest::addRow("X, %d processus, thème et BMP", limite) << true << limite << true;
     }
     void depart_quand_le_systeme_refuse_le_fil() {
         QFETCH(bool, x);
+        QFETCH(int, limite);
+        QFETCH(bool, actions);
         QTemporaryDir execution;  // its own, so that Qt makes none in /tmp
         const QByteArray dossier = QFile::encodeName(execution.path());
         QProcess depart, serveur;
@@ -64,19 +92,29 @@ private slots:
         environnement.insert(QStringLiteral("ASAN_OPTIONS"),
                              asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
         depart.setProcessEnvironment(environnement);
-        depart.setChildProcessModifier([dossier] {
-            if (geteuid() == 0 && (chown(dossier.constData(), 65534, 65534) != 0 || setgid(65534) != 0 ||
-                                   setuid(65534) != 0))
+        constexpr uid_t autre = 65533;
+        depart.setChildProcessModifier([dossier, limite] {
+            if (geteuid() == 0 && (chown(dossier.constData(), autre, autre) != 0 || setgid(autre) != 0 ||
+                                   setuid(autre) != 0))
                 _exit(90);
-            const rlimit aucun = {0, 0};
-            if (setrlimit(RLIMIT_NPROC, &aucun) != 0) _exit(91);
+            const rlimit permis = {rlim_t(limite), rlim_t(limite)};
+            if (setrlimit(RLIMIT_NPROC, &permis) != 0) _exit(91);
         });
-        depart.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sans-fil")});
-        QVERIFY(depart.waitForFinished(60000));
+        QStringList arguments = {QStringLiteral("--sans-fil")};
+        if (actions) arguments << execution.path();
+        depart.start(QCoreApplication::applicationFilePath(), arguments);
+        const bool fini = depart.waitForFinished(30000);
+        if (!fini) depart.kill(), depart.waitForFinished();
         if (depart.exitCode() == 90) QSKIP("no switch to an unprivileged user here");
-        const QByteArray erreurs = depart.readAllStandardError();
+        const QByteArray erreurs = depart.readAllStandardError(), sortie = depart.readAllStandardOutput();
+        QVERIFY2(fini, (sortie + "frozen\n" + erreurs).constData());
+        if (actions && depart.exitCode() == 0) {
+            QCOMPARE(sortie, QByteArray("Liberation Sans\nbmp\ntheme\n"));
+            return;
+        }
+        QVERIFY2(limite < 10, erreurs.constData());  // ten let it start
         QVERIFY2(depart.exitStatus() == QProcess::NormalExit && (depart.exitCode() != 0) == x, erreurs.constData());
-        QCOMPARE(depart.readAllStandardOutput().trimmed(), x ? QByteArray() : QByteArray("Liberation Sans"));
+        QCOMPARE(sortie.trimmed(), x ? QByteArray() : QByteArray("Liberation Sans"));
         QVERIFY2(!x || erreurs.startsWith("Vantarel ne peut pas démarrer : le système refuse de créer les tâches"), erreurs);
     }
 };
