@@ -114,8 +114,9 @@ static const LigneSource lignes_chimie5[] = {
      "80,0 g", "85,0 g", "90,0 g", "95,0 g", "", "2", "La masse se conserve lors de la fusion: elle reste 85,0 g",
      "8"},
     {"8", "1", "On chauffe longtemps un glaçon dans une casserole. Dans quel ordre l'eau passe-t-elle par ses états?",
-     "Solide -> liquide -> gaz", "Liquide -> solide -> gaz", "Gaz -> liquide -> solide", "Solide -> gaz -> liquide",
-     "", "1", "Le glaçon fond (solide -> liquide), puis l'eau se vaporise (liquide -> gaz)", ""},
+     "Solide -> liquide -> gazeux", "Liquide -> solide -> gazeux", "Gazeux -> liquide -> solide",
+     "Solide -> gazeux -> liquide", "", "1",
+     "Le glaçon fond (solide -> liquide), puis l'eau se vaporise (liquide -> gazeux)", ""},
 };
 
 // Measuring a mass with a balance; mass units.
