@@ -116,7 +116,7 @@ static const LigneSource lignes_chimie5[] = {
     {"8", "1", "On chauffe longtemps un glaçon dans une casserole. Dans quel ordre l'eau passe-t-elle par ses états?",
      "Solide -> liquide -> gazeux", "Liquide -> solide -> gazeux", "Gazeux -> liquide -> solide",
      "Solide -> gazeux -> liquide", "", "1",
-     "Le glaçon fond (solide -> liquide), puis l'eau se vaporise (liquide -> gazeux)", ""},
+     "Le glaçon fond (solide -> liquide), puis l'eau bout et se vaporise (liquide -> gazeux)", ""},
 };
 
 // Measuring a mass with a balance; mass units.
