@@ -63,13 +63,13 @@ static const LigneSource lignes_chimie3[] = {
 
 // Melting, solidification, vaporisation, liquefaction.
 static const LigneSource lignes_chimie5[] = {
-    {"1", "1", "Comment s'appelle le changement d'état ( a )?", "La solidification", "La dissolution", "La fusion",
+    {"1", "1", "Quel est le changement d'état ( a )?", "La solidification", "La dissolution", "La fusion",
      "La vaporisation", "La liquéfaction", "3", "Le passage de l'état solide à l'état liquide est la fusion", "1"},
-    {"1", "2", "Comment s'appelle le changement d'état ( b )?", "La liquéfaction", "La vaporisation", "La fusion",
+    {"1", "2", "Quel est le changement d'état ( b )?", "La liquéfaction", "La vaporisation", "La fusion",
      "La solidification", "", "2", "Le passage de l'état liquide à l'état gazeux est la vaporisation", "1"},
-    {"1", "3", "Comment s'appelle le changement d'état ( c )?", "La vaporisation", "La solidification", "La fusion",
+    {"1", "3", "Quel est le changement d'état ( c )?", "La vaporisation", "La solidification", "La fusion",
      "La liquéfaction", "", "4", "Le passage de l'état gazeux à l'état liquide est la liquéfaction", "1"},
-    {"1", "4", "Comment s'appelle le changement d'état ( d )?", "La solidification", "La fusion", "La liquéfaction",
+    {"1", "4", "Quel est le changement d'état ( d )?", "La solidification", "La fusion", "La liquéfaction",
      "La vaporisation", "La dissolution", "1", "Le passage de l'état liquide à l'état solide est la solidification",
      "1"},
     {"2", "1",
@@ -114,8 +114,9 @@ static const LigneSource lignes_chimie5[] = {
      "80,0 g", "85,0 g", "90,0 g", "95,0 g", "", "2", "La masse se conserve lors de la fusion: elle reste 85,0 g",
      "8"},
     {"8", "1", "On chauffe longtemps un glaçon dans une casserole. Dans quel ordre l'eau passe-t-elle par ses états?",
-     "Solide -> liquide -> gaz", "Liquide -> solide -> gaz", "Gaz -> liquide -> solide", "Solide -> gaz -> liquide",
-     "", "1", "Le glaçon fond (solide -> liquide), puis l'eau se vaporise (liquide -> gaz)", ""},
+     "Solide -> liquide -> gazeux", "Liquide -> solide -> gazeux", "Gazeux -> liquide -> solide",
+     "Solide -> gazeux -> liquide", "", "1",
+     "Le glaçon fond (solide -> liquide), puis l'eau bout et se vaporise (liquide -> gazeux)", ""},
 };
 
 // Measuring a mass with a balance; mass units.
@@ -147,7 +148,7 @@ static const LigneSource lignes_chimie6[] = {
 static const LigneSource lignes_chimie7[] = {
     {"1", "1", "Pour lire le volume d'eau dans l'éprouvette graduée, où faut-il placer l'oeil?", "En ( a )",
      "En ( b )", "En ( c )", "", "", "2", "L'oeil se place à la hauteur du bas du ménisque: position ( b )", "1"},
-    {"1", "2", "Un élève lit le volume avec l'oeil placé en ( a ). Le volume qu'il lit est:",
+    {"1", "2", "Un élève lit le volume, l'oeil placé en ( a ). Le volume qu'il lit est:",
      "plus grand que le volume réel", "égal au volume réel", "plus petit que le volume réel", "", "", "1",
      "De trop haut, le bas du ménisque paraît au niveau d'une graduation plus haute: lecture trop grande", "1"},
     {"1", "3", "Quel volume correspond à une petite graduation de cette éprouvette?", "1 mL", "2 mL", "5 mL",

@@ -311,7 +311,7 @@ static const LigneSource lignes_elec8[] = {
     {"2", "2", "Dans quel circuit la lampe risque-t-elle de griller?", "Dans le circuit ( a )", "Dans le circuit ( b )",
      "Dans le circuit ( c )", "Dans aucun des trois circuits", "", "1",
      "En ( a ), la lampe de 2,5 V reçoit 4,5 V: elle est en surtension", "2"},
-    {"2", "3", "Que peut-on dire de la lampe du circuit ( b )?", "Elle est adaptée à la pile: elle brille normalement",
+    {"2", "3", "Que dire de la lampe du circuit ( b )?", "Elle est adaptée à la pile: elle brille normalement",
      "Elle est en surtension: elle risque de griller", "Elle n'est reliée qu'à une borne de la pile: elle reste éteinte",
      "Elle brille plus fort que les deux autres lampes", "Elle est en sous-tension: elle brille peu ou pas du tout",
      "5", "La lampe de 12 V ne reçoit que 4,5 V: elle est en sous-tension", "2"},

@@ -22,7 +22,7 @@ static const LigneSource lignes_Optique1[] = {
      "Un objet qui produit lui-même de la lumière, comme une lampe de poche allumée",
      "Un objet placé dans le noir, qui ne reçoit aucune lumière",
      "Un objet qui garde toute la lumière qu'il reçoit",
-     "Un objet qui renvoie la lumière dans toutes les directions",
+     "Un objet qui renvoie dans tous les sens la lumière reçue",
      "Un objet que l'on ne peut voir que s'il est blanc",
      "4", "Un objet diffusant renvoie dans toutes les directions une partie de la lumière qu'il reçoit", ""},
     {"1", "5", "Pour que l'on voie un objet, il faut:",
