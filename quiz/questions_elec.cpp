@@ -247,7 +247,7 @@ static const LigneSource lignes_elec6[] = {
      "K est sur la partie commune aux deux boucles: ouvert, il éteint toutes les lampes", "4"},
     {"3", "1", "Les piles sont identiques, ainsi que les lampes. Dans quel circuit les lampes brillent-elles le moins?",
      "Dans le circuit ( a )", "Dans le circuit ( b )", "Dans le circuit ( c )", "", "", "2",
-     "Deux lampes en série brillent moins qu'une lampe seule: circuit ( b )", "5"},
+     "Circuit ( b ): deux lampes en série brillent moins qu'une lampe seule", "5"},
     {"3", "2", "Deux lampes identiques sont branchées en dérivation aux bornes d'une pile. Chacune d'elles brille:",
      "moins qu'une lampe seule branchée sur cette pile", "autant qu'une lampe seule branchée sur cette pile",
      "plus qu'une lampe seule branchée sur cette pile", "", "", "2",

@@ -122,7 +122,7 @@ static const LigneSource lignes_Optique3[] = {
      "2", "Plus la balle est près de la lampe, plus son ombre portée sur l'écran est grande", "2"},
     {"2", "1", "Sur le dessin, le Soleil éclaire un arbre. Où se trouve l'ombre portée de l'arbre?",
      "En ( a )", "En ( b )", "En ( c )", "En ( d )", "",
-     "3", "L'ombre portée se forme sur le sol, du côté opposé au Soleil: en ( c )", "3"},
+     "3", "En ( c ): l'ombre portée se forme sur le sol, du côté opposé au Soleil", "3"},
     {"2", "2", "Sur le dessin, où se trouve l'ombre propre de l'arbre?",
      "En ( a )", "En ( b )", "En ( c )", "En ( d )", "",
      "2", "L'ombre propre est la partie de l'arbre non éclairée, opposée au Soleil: en ( b )", "3"},
