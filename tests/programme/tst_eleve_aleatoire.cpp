@@ -27,8 +27,9 @@ private slots:
         QVERIFY(bilan.boites > 0);
         QVERIFY(bilan.actions.value("type") > 0);
         QVERIFY2(bilan.actions.value("drag to another control") > 0, qPrintable(bilan.resume()));
-        // Finished work wrote its reports, into the folders the teacher chose.
+        // Finished work wrote its reports, into the folders the teacher chose: quiz sheets too.
         QVERIFY2(bilan.documents > 0, qPrintable(bilan.resume()));
+        QVERIFY2(bilan.documents_par_sorte.value("quiz") > 0, qPrintable(bilan.resume()));
     }
 
     // The checks themselves: a program that no window lets the pupil use any more, and a

@@ -16,6 +16,7 @@
 #include "platform/menu_contextuel.h"
 #include "platform/messages.h"
 #include "platform/sans_fenetre.h"
+#include "quiz/fenetre_qcm.h"
 #include "tests/support/fixture.h"
 #include "tests/support/imprimante_factice.h"
 
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,8 +202,16 @@ private:
     // The teacher at a shown options dialog: the Word box ticked before the folder can be set;
     // then, now and then, the box ticked or unticked, "Valider" or "Annuler".
     bool regler_options();
-    // The teacher at the main window opens an options dialog through the "Options" menu.
-    void ouvrir_options();
+    // The teacher at the main window opens an options dialog through the "Options" menu: the one
+    // given (0 the quiz's, 1 the drawings', 2 the texts'), or one at random.
+    void ouvrir_options(int quelles = -1);
+    // The pupil sets out to finish the quiz sheet under way: until it ends, each step is its next
+    // move. With no sheet under way, the teacher first sees to the quiz's Word box and report
+    // folder at the main window; otherwise the pupil works towards a sheet.
+    void finir_feuille_qcm();
+    // Clicks the next move of the quiz sheet under way (a shown answer, "Valider la réponse",
+    // "Continuer"); false when no sheet is under way in a quiz window the pupil can use.
+    bool avancer_feuille_qcm();
     // The pupil works through its exercise: an empty box filled (a name, a blank), an answer
     // chosen, "Valider..." or "Continuer".
     void travailler();
@@ -246,6 +256,7 @@ private:
     int courant_ = 0;     // the step whose action runs now (the innermost one)
     int profondeur_ = 0;  // steps on the stack: more than one while a step's action waits in a loop
     bool fini_ = false;
+    int coups_feuille_qcm_ = -1;  // the moves made on the quiz sheet being finished; -1 when none is
     int apres_la_fin_ = 0;
     int essais_fermeture_ = 0;  // steps made after the end, to let waiting handlers return
     Qt::MouseButtons boutons_;  // the buttons held
@@ -662,6 +673,12 @@ QString Eleve::dossier_choisi_au_hasard() {
     return QDir::toNativeSeparators(choix_ + "/" + d);
 }
 
+// A folder where a report can be written.
+bool dossier_qui_marche(const QString& dossier) {
+    const QFileInfo f(QDir::fromNativeSeparators(dossier));
+    return f.isDir() && f.isWritable();
+}
+
 // --- Input --------------------------------------------------------------------------------
 
 // The events go to the window system layer as a mouse and a keyboard give them, delivered at
@@ -770,6 +787,16 @@ void Eleve::agir() {
         if (!fermer_un_dialogue()) survoler();
         return;
     }
+    // A quiz sheet being finished takes the pupil's steps until it ends; one that does not end
+    // within many more moves than its questions need is a fault.
+    if (coups_feuille_qcm_ >= 0) {
+        if (avancer_feuille_qcm()) {
+            if (++coups_feuille_qcm_ > 300 && bilan_.echec.isEmpty())
+                bilan_.echec = "quiz sheet not ended after 300 moves\n" + QString::fromStdString(journal.texte());
+            return;
+        }
+        coups_feuille_qcm_ = -1;
+    }
     // Where the program shows a sheet and its palettes, the pupil works there: places, draws,
     // takes tools, drags handles and asks the placed elements for their menus.
     const bool sur_feuille = controles_depots().size() >= 2;
@@ -804,6 +831,7 @@ void Eleve::agir() {
         {7, [this] { declencher_action(); }},
         {sur_feuille ? 6 : travail_en_cours() ? 60 : 20, [this] { travailler(); }},
         {4, [this] { ouvrir_options(); }},
+        {4, [this] { finir_feuille_qcm(); }},
         {1, [this] { fermer_fenetre(); }},
         {5, [this] { cliquer_etiquette(); }},
     };
@@ -840,7 +868,11 @@ bool Eleve::regler_dossier() {
     for (QWidget* f : fenetres_visibles())
         for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || !e->isEnabled() || !QDir::isAbsolutePath(e->text())) continue;
-            if (QDir::fromNativeSeparators(e->text()).startsWith(choix_ + "/")) continue;
+            // A chosen folder stays; one where no report can be written is now and then typed
+            // again, as a teacher who sees the slip.
+            if (QDir::fromNativeSeparators(e->text()).startsWith(choix_ + "/") &&
+                (dossier_qui_marche(e->text()) || !chance(0.3)))
+                continue;
             const QString dossier = dossier_choisi_au_hasard();
             compter("folder box set");
             noter("folder box " + nom(e) + " <- " + dossier);
@@ -896,7 +928,7 @@ bool Eleve::regler_options() {
     return false;
 }
 
-void Eleve::ouvrir_options() {
+void Eleve::ouvrir_options(int quelles) {
     Form1* f = Fenetre::si_chargee<Form1>();
     if (!f || !f->isVisible() || !f->isEnabled()) {
         declencher_action();
@@ -905,11 +937,41 @@ void Eleve::ouvrir_options() {
     const QPair<QMenu*, QAction*> options[] = {
         {f->mnuoptionQCM, f->mnuoptionsQCM}, {f->mnuoptionsSCHEMA, f->mnuoptionsDESSIN}, {f->mnuoptiontexte, f->mnuoptionstexte}};
     // Mostly the quiz's, whose Word box starts unticked.
-    const auto [menu, a] = options[chance(0.5) ? 0 : 1 + hasard(2)];
+    const auto [menu, a] = options[quelles >= 0 ? quelles : chance(0.5) ? 0 : 1 + hasard(2)];
     ++bilan_.fenetres[nom_fenetre(f)];
     compter("options opened");
     noter("menu " + f->mnuoptions->title() + " > " + menu->title().trimmed() + " > " + a->text());
     a->trigger();
+}
+
+void Eleve::finir_feuille_qcm() {
+    if (avancer_feuille_qcm()) {
+        compter("quiz sheet: set out to finish it");
+        coups_feuille_qcm_ = 1;
+        return;
+    }
+    const Options_QCM* o = Fenetre::si_chargee<Options_QCM>();
+    const Form1* f = Fenetre::si_chargee<Form1>();
+    if (!(o && o->Check3->isChecked() && dossier_qui_marche(chemin_QCM)) && f && f->isVisible() && f->isEnabled())
+        ouvrir_options(0);
+    else
+        travailler();
+}
+
+bool Eleve::avancer_feuille_qcm() {
+    fenetre_QCM* q = Fenetre::si_chargee<fenetre_QCM>();
+    if (!q || !q->isVisible() || !q->isEnabled() || !q->Frame_QCM->isVisible()) return false;
+    QWidget* coup = q->Continuer->isEnabled() ? q->Continuer : nullptr;
+    // Now and then the pupil changes its mind before validating.
+    if (!coup && q->Valid_reponse->isEnabled() && chance(0.8)) coup = q->Valid_reponse;
+    if (!coup) {
+        QList<QWidget*> reponses;
+        for (int i = 1; i <= 5; ++i)
+            if (q->Option_rep[i]->isVisible() && q->Option_rep[i]->isEnabled()) reponses << q->Option_rep[i];
+        if (reponses.isEmpty()) return false;
+        coup = reponses[hasard(int(reponses.size()))];
+    }
+    return cliquer_sur(q, coup, QStringLiteral("quiz sheet: next move"));
 }
 
 QList<QList<QPair<QWidget*, QWidget*>>> Eleve::controles_du_travail() const {

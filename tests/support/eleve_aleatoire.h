@@ -18,9 +18,12 @@
 // briefly, then closed. Message boxes, pop-up menus, Save As, the font and colour dialogs and
 // the calculator are answered at random through their hooks; prints go to a printer double.
 // The pupil also works through its exercise now and then (an answer chosen, "Valider...",
-// "Continuer"), so that sheets, drawings and texts get finished. Now and then the teacher, at
-// the main window, opens an options dialog through the "Options" menu, ticks its Word box, sets
-// its report folder and validates (or cancels), so that finished work writes its reports.
+// "Continuer"), so that sheets, drawings and texts get finished; at times it sets out to finish
+// the quiz sheet under way, each step its next move until the sheet ends (with no sheet under
+// way, the teacher first sees to the quiz's Word box and a report folder that works). Now and
+// then the teacher, at the main window, opens an options dialog through the "Options" menu,
+// ticks its Word box, sets its report folder and validates (or cancels), so that finished work
+// writes its reports; a folder where nothing can be written is now and then typed again.
 // Report folders and pictures go to folders chosen inside a temporary folder, which is also the
 // current directory for the run; a report folder is sometimes one where no report can be written
 // (missing, read-only, under a file), so that the reports' failures are gone through too.
