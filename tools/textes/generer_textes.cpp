@@ -24,8 +24,9 @@
 // stretched only a little.
 // No blank's expected answer, nor any of its accepted answers of four letters or more, may be
 // printed elsewhere in its own text (compared without case or accents, as whole words), nor, for
-// those of four letters or more, the simple other forms of their last word (plural, the verb's
-// endings, feminine), except for the few blanks or words listed below, each with its reason.
+// those of four letters or more, their last word in any of its simple forms (plural, the verb's
+// endings, feminine), alone when that word has four letters or more, except for the few blanks or
+// words listed below, each with its reason.
 //
 // Every line is drawn with the committed font, its words on the baseline of the text typed in the
 // entry boxes. Each blank is a gap as wide as its box, marked by a dotted line in a colour of its
@@ -102,6 +103,10 @@ const ReponseImprimeeAdmise REPONSES_IMPRIMEES_ADMISES[] = {
     {"optique4", "Soleil", nullptr, "the three bodies are the topic: each sentence names them"},
     {"elec6", "branche", "branchés", "a circuit's branch; « branchés » (connected) is another word"},
     {"elec6", "branche", "branchées", "a circuit's branch; « branchées » (connected) is another word"},
+    {"elec1", "fils de connexion", "électrique", "« énergie électrique », « circuit électrique » name no wire"},
+    {"optique1", "primaire de lumière", "lumière", "light is the topic, in every sentence; the blank asks for « primaire »"},
+    {"optique1", "primaires", "lumière", "light is the topic, in every sentence; the blank asks for « primaires »"},
+    {"optique3", "opposé à la source", "source", "the source is the topic, in every paragraph; the blank asks for « opposé »"},
 };
 // Stretch allowed to the spaces before a blank at a fixed place, and gap allowed before a blank
 // that begins its line.
@@ -477,7 +482,8 @@ private:
     }
 
     // The answer `r`, then the other forms of its last word: the word, or the word without one of
-    // the endings, followed by none or one of them; all without accents. The endings are taken off
+    // the endings, followed by none or one of them, alone when it has four letters or more, else
+    // after the answer's first words; all without accents. The endings are taken off
     // before the accents, so that « éclairés » does not lose an « es » to become « éclair ».
     static QStringList formes(const QString& reponse) {
         const QString r = reponse.toLower();
@@ -489,9 +495,13 @@ private:
             // The root keeps three letters at least.
             if (mot.size() >= f.size() + 3 && mot.endsWith(f)) racines << mot.chopped(f.size());
         }
+        // A last word of four letters or more is looked for alone too: « la balance » gives away
+        // [une balance].
+        const bool seul = std::count_if(mot.begin(), mot.end(), [](QChar c) { return c.isLetter(); }) >=
+                          LETTRES_REPONSE_CHERCHEE;
         QStringList liste{sans_accents(r)};
         auto ajouter = [&](const QString& m) {
-            const QString f = sans_accents(tete + m);
+            const QString f = sans_accents(seul ? m : tete + m);
             if (!liste.contains(f)) liste << f;
         };
         for (const QString& racine : racines) {
