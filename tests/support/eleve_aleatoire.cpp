@@ -236,6 +236,8 @@ private:
     QString nom(const QWidget* w) const;
     QString texte_au_hasard();
     QString dossier_choisi_au_hasard();
+    // Takes a chosen report folder away, or puts back the one taken.
+    void retirer_ou_remettre_cle();
 
     // Sending input to the QWindow of a top-level widget, at its window coordinates.
     void souris(QEvent::Type type, QWidget* haut, QPoint p, Qt::MouseButton bouton,
@@ -266,6 +268,7 @@ private:
     QObject contexte_;
     QTemporaryDir racine_;
     QString choix_;     // the chosen folders' parent
+    QString cle_retiree_;  // the chosen folder taken away for now, if any
     QString courant_dossier_;
     QString dossier_precedent_;
     QString dossier_programme_;
@@ -665,6 +668,21 @@ QString Eleve::texte_au_hasard() {
     return t;
 }
 
+void Eleve::retirer_ou_remettre_cle() {
+    static const char* cles[] = {"qcm", "schemas", "textes"};
+    const bool retirer = cle_retiree_.isEmpty();
+    if (retirer) cle_retiree_ = choix_ + "/" + cles[hasard(3)];
+    const QString ailleurs = cle_retiree_ + ".retiree";
+    compter(retirer ? "a report folder goes away" : "a report folder comes back");
+    noter((retirer ? "folder taken away: " : "folder back: ") + cle_retiree_);
+    if (retirer)
+        QDir().rename(cle_retiree_, ailleurs);
+    else {
+        QDir().rename(ailleurs, cle_retiree_);
+        cle_retiree_.clear();
+    }
+}
+
 QString Eleve::dossier_choisi_au_hasard() {
     // Mostly a folder that takes the reports; now and then one that does not.
     static const char* bons[] = {"qcm", "schemas", "textes", "images"};
@@ -770,6 +788,12 @@ void Eleve::agir() {
     regarder();
     if (QWidget* popup = QApplication::activePopupWidget()) {
         agir_sur_popup(popup);
+        return;
+    }
+    // Now and then a chosen report folder goes away (a USB stick pulled out), then comes back:
+    // the reports meanwhile must say they failed.
+    if (chance(0.003)) {
+        retirer_ou_remettre_cle();
         return;
     }
     // The teacher sets a report folder in a folder box before anything else is done there.
