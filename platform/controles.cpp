@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScopedValueRollback>
 
 namespace {
 const char* const PROP_TWIPS = "vb_twips";
@@ -321,8 +320,13 @@ ZoneTexte::ZoneTexte(QWidget* parent, const QString& texte) : QLineEdit(texte, p
 }
 
 bool ZoneTexte::event(QEvent* e) {
-    const QScopedValueRollback dedans(dans_ses_evenements_, true);
-    return QLineEdit::event(e);
+    // The box may be gone when its event returns (deleted, its window closed by a key).
+    const QPointer<ZoneTexte> vivante(this);
+    const bool avant = dans_ses_evenements_;
+    dans_ses_evenements_ = true;
+    const bool traite = QLineEdit::event(e);
+    if (vivante) dans_ses_evenements_ = avant;
+    return traite;
 }
 
 bool ZoneTexte::en_edition() const { return !isReadOnly() && window()->focusWidget() == this; }
