@@ -359,6 +359,7 @@ void fenetre_dessin::Command1_Click() { basculer_panneau(0); }
 void fenetre_dessin::Label_theme_Click(const ThemeDessin& theme) {
     cadre_dessin->show();
     if (!fermer_panneau(0)) return;
+    commencer_feuille();
     theme_courant = QString::fromLatin1(theme.code);
     Valid->setEnabled(true);
     initialiser_schema();

@@ -160,6 +160,7 @@ public:
 
 protected:
     void montrer_identification() override;
+    FenetreActivite* nouvelle_instance() override { return Fenetre::obtenir<fenetre_dessin>(); }
     BoitePicture* tampon_capture() override { return copie_cadre_dessin; }
     // A BMP save also adds its snapshot to the answers, saved or not.
     void capture_prise(BoitePicture* tampon) override;

@@ -175,16 +175,94 @@ void FenetreActivite::Form_Load() {
 }
 
 void FenetreActivite::Form_Unload(bool& annuler) {
-    if (MsgBox(question_quitter_, vb::vbYesNo, titre_application) != vb::vbYes) {
+    if (!recommencement_ && MsgBox(question_quitter_, vb::vbYesNo, titre_application) != vb::vbYes) {
         annuler = true;
         return;
     }
     // A print of this window waiting on its settings dialog has nothing left to print.
     if (impression_en_attente_) Fenetre::decharger<Facteur_impression>();
+    // Starting again, the window hands its identification dialog, which is storing the new
+    // pupil, to the fresh window.
+    if (recommencement_) return;
     // Its identification dialog, open while it waits disabled, closes with it.
     for (Fenetre* f : Fenetre::fenetres_chargees())
         if (auto* d = qobject_cast<IdentificationActivite*>(f); d && d->cible_chargee() == this) d->Unload();
     if (!adaptation_en_cours) Fenetre::obtenir<Form1>()->Show();
+}
+
+void FenetreActivite::ne_montrer_qu_un_onglet(int i, int haut) {
+    onglet_seul_ = i;
+    haut_onglet_ = haut;
+    for (int k = 0; k < nombre_onglets(); ++k) bouton_onglet(k)->setVisible(k == i);
+    if (haut > 0 && i < nombre_onglets()) {
+        definir_haut(bouton_onglet(i), haut);
+        definir_haut(panneau(i), haut);
+    }
+}
+
+// --- the pupil of the sheet
+
+namespace {
+// The identity in force when it names a pupil: neither empty nor « Aucun ».
+std::optional<IdentiteEleve> eleve_nomme() {
+    const QString aucun = QStringLiteral("Aucun");
+    const bool personne = (nom_eleve.trimmed().isEmpty() || nom_eleve == aucun) &&
+                          (prenom_eleve.trimmed().isEmpty() || prenom_eleve == aucun) &&
+                          (classe_eleve.trimmed().isEmpty() || classe_eleve == aucun);
+    if (personne) return std::nullopt;
+    return IdentiteEleve{nom_eleve, prenom_eleve, classe_eleve, date_evaluation};
+}
+
+bool meme_eleve(const IdentiteEleve& a, const IdentiteEleve& b) {
+    auto egaux = [](const QString& x, const QString& y) {
+        return x.trimmed().compare(y.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    return egaux(a.nom, b.nom) && egaux(a.prenom, b.prenom) && egaux(a.classe, b.classe);
+}
+}
+
+void FenetreActivite::commencer_feuille() {
+    feuille_commencee_ = true;
+    eleve_feuille_ = eleve_nomme();
+}
+
+bool FenetreActivite::eleve_identifie() {
+    const std::optional<IdentiteEleve> eleve = eleve_nomme();
+    if (!eleve) return false;
+    QList<QPointer<FenetreActivite>> a_recommencer;
+    for (Fenetre* f : Fenetre::fenetres_chargees()) {
+        auto* a = qobject_cast<FenetreActivite*>(f);
+        if (!a || !a->feuille_commencee_) continue;
+        if (!a->eleve_feuille_)
+            a->eleve_feuille_ = eleve;
+        else if (!meme_eleve(*a->eleve_feuille_, *eleve))
+            a_recommencer.append(a);
+    }
+    for (const QPointer<FenetreActivite>& a : a_recommencer)
+        if (a && a->vivante()) a->recommencer();
+    return !a_recommencer.isEmpty();
+}
+
+void FenetreActivite::recommencer() {
+    const bool visible = isVisible();
+    const bool active = isEnabled();
+    const QPoint place = pos();
+    abandonner_feuille();
+    recommencement_ = true;
+    Unload();
+    FenetreActivite* a = nouvelle_instance();
+    if (!a || a == this || !a->vivante()) return;
+    if (onglet_seul_ >= 0) a->ne_montrer_qu_un_onglet(onglet_seul_, haut_onglet_);
+    a->setEnabled(active);
+    if (visible) {
+        a->Show();
+        a->move(place);
+    }
+    // An identification dialog still open (its check asks for a missing box) stays in front of
+    // the fresh window it now serves.
+    for (Fenetre* f : Fenetre::fenetres_chargees())
+        if (auto* d = qobject_cast<IdentificationActivite*>(f); d && d->cible_chargee() == a && d->isVisible())
+            d->Show();
 }
 
 void FenetreActivite::Toolbar1_ButtonClick(const QString& cle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/etat.h"
 #include "platform/controles.h"
 #include "platform/fenetre.h"
 #include "platform/images.h"
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QRectF>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -98,6 +100,18 @@ public:
     // "Quitter" and the window's identification key. Other keys are the window's own.
     virtual void Toolbar1_ButtonClick(const QString& cle);
 
+    // Of the subject tabs, only tab i shows, at the top of the column when haut (pixels) is
+    // not 0: the main window opens a subject's activity so. Kept when the window starts again.
+    void ne_montrer_qu_un_onglet(int i, int haut);
+
+    // An identification has just stored the pupil's identity. A pupil's work never goes under
+    // another pupil's name: each loaded activity window whose sheet was begun by another pupil
+    // (another name, first name or class) starts again on a clean sheet, as if it had been
+    // closed and opened again, at the same place. The same pupil (another date), « Aucun » and
+    // an identity naming nobody keep the work; a pupil naming himself over a sheet begun under
+    // no identity takes it over. Returns true when a window started again.
+    static bool eleve_identifie();
+
     // The sliding panels, by their index in the order they were added.
     int nombre_onglets() const { return int(onglets_.size()); }
     BoitePicture* bouton_onglet(int i) const { return onglets_.at(i).bouton; }
@@ -171,6 +185,16 @@ protected:
 
     // Shows the window's own identification dialog (the window has disabled itself).
     virtual void montrer_identification() = 0;
+    // A fresh instance of the window's class, loaded (the window itself once it is unloaded).
+    virtual FenetreActivite* nouvelle_instance() = 0;
+
+    // A sheet begins (a theme click): its work is the pupil's identified now, or, under no
+    // identity, the first pupil's who names himself while the sheet lasts.
+    void commencer_feuille();
+    // What of the sheet outlives the window (the quiz's answer log and mark) is dropped when
+    // the window starts again for another pupil, so that nothing of it is shown or reported
+    // under the new name.
+    virtual void abandonner_feuille() {}
 
     // The BMP save: the focus to the banner, the capture into the buffer, the hook, then the
     // Save As dialog and the checked write (a cancelled dialog ends quietly).
@@ -202,4 +226,11 @@ private:
     QString cle_identification_ = QStringLiteral("Identification");
     int marge_hauteur_ = 45;
     bool impression_en_attente_ = false;  // its print waits on the settings dialog
+    int onglet_seul_ = -1;                // the only tab shown, or -1: every tab
+    int haut_onglet_ = 0;
+    bool feuille_commencee_ = false;
+    std::optional<IdentiteEleve> eleve_feuille_;  // the pupil whose work is on the sheet
+    bool recommencement_ = false;         // unloaded to start again: no question, no main window
+    // Unloads the window without its question and opens a fresh one in its place.
+    void recommencer();
 };

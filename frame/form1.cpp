@@ -12,9 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 bool termine = false;
+// An activity is being opened: its pause lets clicks through, and a second button clicked
+// meanwhile must not open a second activity window beside the first.
+bool ouverture_en_cours = false;
 
 // The activity buttons: each with its plain and highlighted picture.
 struct BoutonActivite {
@@ -258,7 +262,9 @@ void Form1::remettre_groupe(BoitePicture* bouton) {
 void Form1::ouvrir_activite(BoitePicture* bouton) {
     // The button's row of the activity table; a button no activity took does nothing.
     const OuvreurActivite* o = ouvreur_du_bouton(bouton->objectName());
-    if (!o) return;
+    if (!o || ouverture_en_cours) return;
+    ouverture_en_cours = true;
+    const auto fin = qScopeGuard([] { ouverture_en_cours = false; });
     if (o->patienter) {
         Label_patientez->show();
         temporisation(10);
@@ -266,14 +272,7 @@ void Form1::ouvrir_activite(BoitePicture* bouton) {
         if (Fenetre::fin_du_programme()) return;
     }
     FenetreActivite* a = o->fenetre();
-    if (o->sujet > 0) {
-        // Only the chosen subject's tab shows, at the top of the column.
-        for (int i = 0; i < a->nombre_onglets(); ++i) a->bouton_onglet(i)->setVisible(i == o->sujet - 1);
-        if (o->haut_onglet > 0 && o->sujet - 1 < a->nombre_onglets()) {
-            definir_haut(a->bouton_onglet(o->sujet - 1), o->haut_onglet);
-            definir_haut(a->panneau(o->sujet - 1), o->haut_onglet);
-        }
-    }
+    if (o->sujet > 0) a->ne_montrer_qu_un_onglet(o->sujet - 1, o->haut_onglet);
     remettre_groupe(bouton);
     a->Show();
     Hide();

@@ -152,6 +152,8 @@ void DialogueIdentification::Command1_Click() {
     prenom_eleve = Prenom->text();
     date_evaluation = Temps->text();
     classe_eleve = Classe->text();
+    // Another pupil starts on a clean sheet, before the identity shows in the window.
+    FenetreActivite::eleve_identifie();
     copier_vers_cible();
 
     const struct {

@@ -43,7 +43,7 @@ void afficher_question(Matiere matiere, const QString& feuille, std::int16_t& nu
     f->Numeroquestion->setText(QStringLiteral("Question n°") + ligne[2]);
     f->label_question->setText(ligne[3]);
 
-    const DefinitionFeuille* theme = feuille_de_code(theme_courant);
+    const DefinitionFeuille* theme = feuille_de_code(f->code_feuille());
     if (theme && theme->matiere == matiere) {
         if (!ligne[11].isEmpty()) {
             f->Picture_QCM->show();

@@ -228,7 +228,9 @@ void fenetre_QCM::Label_theme_Click(const ThemeQCM& theme) {
     if (!fermer_panneau(index_matiere(d.matiere))) return;
     vider_releve_QCM();
     identite_feuille_terminee.reset();
+    commencer_feuille();
     theme_courant = QString::fromLatin1(d.code_theme);
+    code_feuille_ = theme_courant;
     Frame_QCM->show();
     afficher_titre(Label_titre, QString::fromUtf8(d.titre), theme.taille_titre);
     titre_theme = QString::fromUtf8(d.titre);
@@ -243,6 +245,17 @@ void fenetre_QCM::Label_theme_Click(const ThemeQCM& theme) {
     question_courante_QCM = 1;
     nb_justes = 0;
     appeler_chargeur(d.matiere, QString::fromLatin1(d.cle));
+}
+
+void fenetre_QCM::abandonner_feuille() {
+    // A sheet ended keeps its results for its pupil; an unfinished one leaves no answer, mark
+    // or title behind.
+    if (code_feuille_.isEmpty() || fin_en_cours_ || question_courante_QCM > nb_questions_QCM) return;
+    vider_releve_QCM();
+    nb_justes = 0;
+    nb_questions_QCM = 0;
+    question_courante_QCM = 0;
+    titre_theme.clear();
 }
 
 void fenetre_QCM::Option_rep_Click(int index) {
@@ -290,7 +303,7 @@ void fenetre_QCM::Continuer_Click() {
     for (int i = 1; i <= 5; ++i) Option_rep[i]->Value(false);
     const bool fin = question_courante_QCM > nb_questions_QCM;
     fin_en_cours_ = fin;
-    const QString code = theme_courant;
+    const QString code = code_feuille_;
     if (code.startsWith('e')) afficher_question_elec(code, question_courante_QCM);
     if (code.startsWith('c')) afficher_question_chimie(code, question_courante_QCM);
     if (code.startsWith('O')) afficher_question_optique(code, question_courante_QCM);

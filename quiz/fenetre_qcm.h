@@ -78,13 +78,19 @@ public:
 
     // True while the end of a sheet runs (results window, report, "Exercice terminé").
     bool fin_de_feuille_en_cours() const { return fin_en_cours_; }
+    // The code of the sheet in progress ("elec7"): the window's own, so that a theme chosen in
+    // another activity window never switches its questions.
+    const QString& code_feuille() const { return code_feuille_; }
 
 protected:
     void charger_activite() override;
     void montrer_identification() override;
+    FenetreActivite* nouvelle_instance() override { return Fenetre::obtenir<fenetre_QCM>(); }
+    void abandonner_feuille() override;
 
 private:
     bool fin_en_cours_ = false;
+    QString code_feuille_;
     void afficher_retour(bool juste);
 };
 

@@ -170,6 +170,7 @@ void fenetre_texte::Label_theme_Click(const ThemeTexte& t) {
     // The panel's slide pumps events: a click meanwhile loads its own theme completely, and
     // this one then loads its theme over it. A window closed meanwhile is left alone.
     if (!fermer_panneau(t.sujet)) return;
+    commencer_feuille();
     theme_courant = QString::fromLatin1(t.code);
     cadre_texte->show();
     Label_titre->show();

@@ -66,6 +66,7 @@ public:
 
 protected:
     void montrer_identification() override;
+    FenetreActivite* nouvelle_instance() override { return Fenetre::obtenir<fenetre_texte>(); }
 };
 
 class Identification_texte final : public IdentificationPour<fenetre_texte> {

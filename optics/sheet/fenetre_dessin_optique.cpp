@@ -298,6 +298,7 @@ void fenetre_dessin_optique::Label_optique_Click(int numero) {
     const ThemeOptique& t = THEMES.at(numero - 1);
     cadre_dessin_optique->show();
     if (!fermer_panneau(0)) return;
+    commencer_feuille();
     theme_courant = QString::fromLatin1(t.code);
     Valid->setEnabled(true);
     effacer_dessin();

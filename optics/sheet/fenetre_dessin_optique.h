@@ -138,6 +138,7 @@ public:
 protected:
     void charger_activite() override;
     void montrer_identification() override;
+    FenetreActivite* nouvelle_instance() override { return Fenetre::obtenir<fenetre_dessin_optique>(); }
     BoitePicture* tampon_capture() override { return copie_cadre_dessin_optique; }
     void capture_prise(BoitePicture* tampon) override;
 

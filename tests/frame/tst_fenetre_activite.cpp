@@ -54,6 +54,7 @@ public:
 
 protected:
     void montrer_identification() override { ++identifications; }
+    FenetreActivite* nouvelle_instance() override { return Fenetre::obtenir<FenetreEssai>(); }
     void capture_prise(BoitePicture* tampon) override { captures.append(tampon->Image().size()); }
 };
 
