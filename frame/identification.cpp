@@ -128,19 +128,21 @@ DialogueIdentification::DialogueIdentification(double largeur_twips, double haut
 }
 
 void DialogueIdentification::dater_aujourd_hui() {
-    const QDate aujourd_hui = QDate::currentDate();
-    Temps->setText(QLocale().toString(aujourd_hui, QLocale::ShortFormat));
-    MonthView1->setSelectedDate(aujourd_hui);
+    date_de_la_boite_ = QDate::currentDate();
+    Temps->setText(QLocale().toString(date_de_la_boite_, QLocale::ShortFormat));
+    MonthView1->setSelectedDate(date_de_la_boite_);
 }
 
 void DialogueIdentification::showEvent(QShowEvent* e) {
-    const QDate d = MonthView1->selectedDate();
-    MonthView1->setCurrentPage(d.year(), d.month());
+    // The keyboard moves the calendar's day without writing it into the box.
+    MonthView1->setSelectedDate(date_de_la_boite_);
+    MonthView1->setCurrentPage(date_de_la_boite_.year(), date_de_la_boite_.month());
     Fenetre::showEvent(e);
 }
 
 void DialogueIdentification::MonthView1_DateClick() {
     const QDate d = MonthView1->selectedDate();
+    date_de_la_boite_ = d;
     Temps->setText(QStringLiteral("%1/%2/%3")
                        .arg(d.day(), 2, 10, QLatin1Char('0'))
                        .arg(d.month(), 2, 10, QLatin1Char('0'))

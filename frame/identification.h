@@ -49,8 +49,11 @@ protected:
     // Today's date in the locale's short format, into the date box, and the calendar on it.
     void dater_aujourd_hui();
     // The calendar opens on the date of the box (today, or the day last picked), whatever
-    // month was browsed to last time.
+    // month was browsed to or day moved to with the keyboard last time.
     void showEvent(QShowEvent* e) override;
+
+private:
+    QDate date_de_la_boite_;  // the date the box shows
 };
 
 // The main window's dialog: no border, a rounded window region, centred on the screen.

@@ -70,8 +70,9 @@ QIcon icone(const QString& chemin) { return QIcon(QPixmap::fromImage(image_integ
 void placer_rect(QWidget* controle, const QRectF& t) { placer(controle, t.x(), t.y(), t.width(), t.height()); }
 }
 
-DialogueOptions::DialogueOptions(double largeur_twips, double hauteur_twips, const QString& titre, const QString& fond)
-    : Fenetre(largeur_twips, hauteur_twips, cadre_outil) {
+DialogueOptions::DialogueOptions(double largeur_twips, double hauteur_twips, const QString& titre, const QString& fond,
+                                 QString& dossier)
+    : Fenetre(largeur_twips, hauteur_twips, cadre_outil), dossier_en_vigueur_(dossier) {
     setWindowTitle(titre);
     HelpContextID = aide::sujet_options;
     couleur_de_fond(0xFFFFFF);
@@ -120,15 +121,16 @@ void DialogueOptions::Form_Unload(bool&) {
 
 void DialogueOptions::suivre_case_word(bool cochee) { repertoire_instal->setEnabled(cochee); }
 
-bool DialogueOptions::retenir_dossier(QString& chemin) {
+bool DialogueOptions::retenir_dossier() {
     const QString tape = repertoire_instal->text();
     const QString dossier = QDir::toNativeSeparators(dossier_rapports(tape));
     const QString raison = ecriture_sure::raison_dossier_inutilisable(dossier);
     if (raison.isEmpty()) {
-        chemin = tape;
+        dossier_en_vigueur_ = tape;
         return true;
     }
     if (!repertoire_instal->isEnabledTo(this)) return true;
+    dossier_refuse_ = tape;
     const QPointer<DialogueOptions> moi = this;
     MsgBoxFichier(QStringLiteral("Les rapports ne peuvent pas être enregistrés dans le répertoire « "), dossier,
                   ecriture_sure::message_avec_cause(QStringLiteral(" »."), raison), vb::vbExclamation);
@@ -137,17 +139,21 @@ bool DialogueOptions::retenir_dossier(QString& chemin) {
 }
 
 void DialogueOptions::rendre_la_main() {
+    dossier_refuse_.reset();
     if (Form1* f = Fenetre::si_chargee<Form1>()) f->setEnabled(true);
     Hide();
 }
 
-void DialogueOptions::Command1_Click() { rendre_la_main(); }
+void DialogueOptions::Command1_Click() {
+    if (dossier_refuse_ == repertoire_instal->text()) repertoire_instal->setText(dossier_en_vigueur_);
+    rendre_la_main();
+}
 
 // --- Options_QCM
 
 Options_QCM::Options_QCM()
     : DialogueOptions(6210, 3225, QStringLiteral("  Options générales du module Evaluation-QCM"),
-                      ":/assets/options/fond_qcm.svg") {
+                      ":/assets/options/fond_qcm.svg", chemin_QCM) {
     Check1 = nouvelle_case(QStringLiteral("Afficher les réponses pour chaque question"), 975, 255, 4335, 225, false);
     Check2 = nouvelle_case(QStringLiteral("Obtenir une note en fin d'exercice"), 960, 630, 4065, 255, true);
     Check3 = nouvelle_case(QStringLiteral("Sauvegarder les réponses dans un fichier au format Microsoft WORD"), 960,
@@ -169,7 +175,7 @@ void Options_QCM::Check1_Click() {
 void Options_QCM::Check3_Click() { suivre_case_word(Check3->isChecked()); }
 
 void Options_QCM::Command2_Click() {
-    if (!retenir_dossier(chemin_QCM)) return;
+    if (!retenir_dossier()) return;
     option_afficher_reponses = Check1->isChecked();
     option_note_fin = Check2->isChecked();
     rendre_la_main();
@@ -179,7 +185,7 @@ void Options_QCM::Command2_Click() {
 
 Options_DESSIN::Options_DESSIN()
     : DialogueOptions(6600, 2580, QStringLiteral("  Options générales du module Evaluation-schématisation"),
-                      ":/assets/options/fond_dessin.svg") {
+                      ":/assets/options/fond_dessin.svg", chemin_schema) {
     Check1 = nouvelle_case(QStringLiteral("Sauvegarder les réponses dans un fichier au format Microsoft WORD"), 1080,
                            255, 3255, 375, true);
     poser_dossier_et_boutons({1350, 750, 3030, 285}, {1365, 1080, 4845, 315}, {1185, 1860, 1335, 315},
@@ -190,14 +196,14 @@ Options_DESSIN::Options_DESSIN()
 void Options_DESSIN::Check1_Click() { suivre_case_word(Check1->isChecked()); }
 
 void Options_DESSIN::Command2_Click() {
-    if (retenir_dossier(chemin_schema)) rendre_la_main();
+    if (retenir_dossier()) rendre_la_main();
 }
 
 // --- Options_TEXTES
 
 Options_TEXTES::Options_TEXTES()
     : DialogueOptions(6690, 2520, QStringLiteral("  Options générales du module Evaluation-Textes à trous"),
-                      ":/assets/options/fond_textes.svg") {
+                      ":/assets/options/fond_textes.svg", chemin_textes) {
     Check1 = nouvelle_case(QStringLiteral("Sauvegarder les réponses dans un fichier au format Microsoft WORD"), 1065,
                            210, 3285, 375, true);
     poser_dossier_et_boutons({1335, 705, 3030, 285}, {1350, 1035, 4845, 315}, {1170, 1800, 1335, 315},
@@ -212,5 +218,5 @@ void Options_TEXTES::Check1_Click() {
 }
 
 void Options_TEXTES::Command2_Click() {
-    if (retenir_dossier(chemin_textes)) rendre_la_main();
+    if (retenir_dossier()) rendre_la_main();
 }

@@ -4,6 +4,7 @@
 #include "platform/fenetre.h"
 
 #include <QCheckBox>
+#include <optional>
 
 // A check box whose caption wraps within the box's width, beside an indicator centred
 // vertically; the whole box takes the click.
@@ -24,7 +25,8 @@ void montrer_devant(Fenetre* dialogue, QWidget* ouvreur);
 
 // What the options dialogs share: the folder box with its label, "Valider" (Command2) and
 // "Annuler" (Command1), a background picture, and the main window disabled while they show.
-// Their buttons only hide them, so their boxes keep what the teacher last set.
+// Their buttons only hide them, so their boxes keep what the teacher last set, but for a folder
+// that "Valider" refused: "Annuler" shows the folder in force again.
 class DialogueOptions : public Fenetre {
     Q_OBJECT
 public:
@@ -38,7 +40,9 @@ public:
     void Command1_Click();
 
 protected:
-    DialogueOptions(double largeur_twips, double hauteur_twips, const QString& titre, const QString& fond);
+    // dossier: the folder in force, which "Valider" sets.
+    DialogueOptions(double largeur_twips, double hauteur_twips, const QString& titre, const QString& fond,
+                    QString& dossier);
 
     CaseACocher* nouvelle_case(const QString& texte, double gauche, double haut, double largeur, double hauteur,
                                bool cochee);
@@ -51,13 +55,17 @@ protected:
     // written to is refused with a message saying why, the focus back in its box (false). While
     // the Word box is unticked the box cannot be typed in: such a folder is then not stored
     // either, but does not hold back the other options (the last good folder stays).
-    bool retenir_dossier(QString& chemin);
+    bool retenir_dossier();
     // Enables the main window again and hides the dialog.
     void rendre_la_main();
     virtual void Command2_Click() = 0;
 
     void Form_Load() override;
     void Form_Unload(bool& annuler) override;
+
+private:
+    QString& dossier_en_vigueur_;  // chemin_QCM, chemin_schema or chemin_textes
+    std::optional<QString> dossier_refuse_;  // the box's text last refused since the dialog showed
 };
 
 // The quiz options: right answers after each question (behind the password), mark at the

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const PROP_TWIPS = "vb_twips";
@@ -313,19 +314,20 @@ ZoneTexte::ZoneTexte(QWidget* parent, const QString& texte) : QLineEdit(texte, p
         if (!isModified() && !en_edition()) setCursorPosition(0);
     });
     // The same text set again changes nothing but still moves the cursor to its end. Outside the
-    // box's own events (keys, mouse) only the program moves its cursor.
+    // box's own events (keys, mouse) and the cursor given back after a snapshot, only a text set
+    // moves its cursor.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!dans_ses_evenements_ && !hasSelectedText() && !en_edition()) setCursorPosition(0);
+        if (!curseur_a_elle_ && !hasSelectedText() && !en_edition()) setCursorPosition(0);
     });
 }
 
 bool ZoneTexte::event(QEvent* e) {
     // The box may be gone when its event returns (deleted, its window closed by a key).
     const QPointer<ZoneTexte> vivante(this);
-    const bool avant = dans_ses_evenements_;
-    dans_ses_evenements_ = true;
+    const bool avant = curseur_a_elle_;
+    curseur_a_elle_ = true;
     const bool traite = QLineEdit::event(e);
-    if (vivante) dans_ses_evenements_ = avant;
+    if (vivante) curseur_a_elle_ = avant;
     return traite;
 }
 
@@ -352,6 +354,7 @@ ZoneTexte::DepuisLeDebut::DepuisLeDebut(const QWidget* zone) {
 ZoneTexte::DepuisLeDebut::~DepuisLeDebut() {
     for (const Curseur& c : curseurs_) {
         if (!c.boite) continue;
+        const QScopedValueRollback rendu(c.boite->curseur_a_elle_, true);
         if (c.ancre == c.position)
             c.boite->setCursorPosition(c.position);
         else

@@ -230,7 +230,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    bool dans_ses_evenements_ = false;
+    // Its cursor moves as the box's own: in its events (keys, mouse), or given back after a snapshot.
+    bool curseur_a_elle_ = false;
 };
 
 // A frame with a caption whose colour and font can be set.

@@ -15,6 +15,7 @@
 #else
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -240,9 +241,18 @@ bool ecrire_simplement(const QString& fichier, const QByteArray& contenu, QStrin
 }
 
 QString raison_dossier_inutilisable(const QString& dossier) {
+    const QString pas_un_dossier = QStringLiteral("c'est un fichier, pas un dossier");
+#ifdef Q_OS_WIN
     const QFileInfo info(dossier);
     if (!info.exists()) return cause(ENOENT);
-    if (!info.isDir()) return QStringLiteral("c'est un fichier, pas un dossier");
+    if (!info.isDir()) return pas_un_dossier;
+#else
+    // The system's own cause: a folder behind one that may not be searched is not missing, nor
+    // is a path through a file.
+    struct stat etat;
+    if (::stat(QFile::encodeName(dossier).constData(), &etat) != 0) return cause(derniere_erreur());
+    if (!S_ISDIR(etat.st_mode)) return pas_un_dossier;
+#endif
     QTemporaryFile essai(dossier + QStringLiteral("/.vantarel-essai-XXXXXX"));
     errno = 0;
     if (essai.open()) return QString();  // removed with `essai`

@@ -35,9 +35,10 @@ QString ecrire_nouveau(const QString& fichier, const QByteArray& contenu, QStrin
 // opened is then removed, a file it could not open is left as it was; `erreur` as above).
 bool ecrire_simplement(const QString& fichier, const QByteArray& contenu, QString* erreur = nullptr);
 
-// Why no file could be written in that folder, in French ("le dossier n'existe pas", "c'est
-// un fichier, pas un dossier", "le disque est protégé en écriture"...), or "" when a file can be
-// made there: a hidden file is created and removed to find out.
+// Why no file could be written in that folder, in French, as the system gives it ("le dossier
+// n'existe pas", "accès refusé", "c'est un fichier, pas un dossier", "le disque est protégé en
+// écriture"...), or "" when a file can be made there: a hidden file is created and removed to
+// find out.
 QString raison_dossier_inutilisable(const QString& dossier);
 
 // The name with " (n)" before its extension (the part of the file name from its last dot).

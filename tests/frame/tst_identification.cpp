@@ -407,6 +407,29 @@ private slots:
         QCOMPARE(d->MonthView1->yearShown() * 100 + d->MonthView1->monthShown(), 200412);
     }
 
+    // Days moved with the keyboard write nothing into the box: the dialog opened again shows the
+    // calendar on the box's date (today at load, then the day last clicked).
+    void le_calendrier_rouvre_sur_la_date_de_la_boite() {
+        Form1* f = demarrer_programme();
+        Identification* d = ouvrir_depuis_menu(f);
+        auto* vue = d->MonthView1->findChild<QTableView*>();
+        for (const QDate attendue : {QDate::currentDate(), QDate(2007, 3, 5)}) {
+            if (attendue.year() == 2007) {
+                d->MonthView1->setCurrentPage(2007, 3);
+                cliquer_jour(d->MonthView1, 5);
+            }
+            vue->setFocus();
+            for (const Qt::Key touche : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(vue, touche);
+            QVERIFY(d->MonthView1->selectedDate() != attendue);
+            d->Command3_Click();
+            QCOMPARE(ouvrir_depuis_menu(f), d);
+            QCOMPARE(d->MonthView1->selectedDate(), attendue);
+            const QCalendarWidget* c = d->MonthView1;
+            QCOMPARE(c->yearShown() * 100 + c->monthShown(), attendue.year() * 100 + attendue.month());
+        }
+    }
+
     void entree_et_echap_ne_font_rien() {
         Form1* f = demarrer_programme();
         f->Show();

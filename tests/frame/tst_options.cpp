@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 const QString mot_valide = QStringLiteral("Mot de passe valide, vous pouvez désormais visualiser les réponses au QCM");
 const QString mot_incorrect = QStringLiteral("Mot de passe incorrect");
@@ -265,21 +267,37 @@ private slots:
         QVERIFY(QDir().mkpath(disque.chemin("protege")));
         QFile fichier(rapports.filePath("notes.txt"));
         QVERIFY(fichier.open(QIODevice::WriteOnly));
+        // A folder behind one that may not be searched: checked as another user where the test
+        // runs as root, who may search any.
+        QVERIFY(QDir().mkpath(rapports.filePath("ferme/rapports")));
+        QVERIFY(QFile::setPermissions(rapports.path(), QFile::permissions(rapports.path()) | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(rapports.filePath("ferme"), {}));
+        const auto rouvrir = qScopeGuard([&] {
+            QFile::setPermissions(rapports.filePath("ferme"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
         struct Refus {
             QString dossier, cause;
+            bool sans_droits = false;
         };
         QList<Refus> refus{{rapports.filePath("absent"), "le dossier n'existe pas"},
-                           {fichier.fileName(), "c'est un fichier, pas un dossier"}};
+                           {fichier.fileName(), "c'est un fichier, pas un dossier"},
+                           {fichier.fileName() + "/rapports", "un élément du chemin n'est pas un dossier"},
+                           {rapports.filePath("ferme/rapports"), "accès refusé", true}};
         if (disque.monte() && QProcess::execute("mount", {"-o", "remount,ro", disque.chemin()}) == 0)
             refus.append({disque.chemin("protege"), "le disque est protégé en écriture"});
         for (const Refus& r : refus) {
             ouvrir();
+            // The folder in force, whatever was refused before.
+            QCOMPARE(d->repertoire_instal->text(), *variable);
             taper(d->repertoire_instal, r.dossier);
             MessagesScriptes boite;
             boite.attendre("Les rapports ne peuvent pas être enregistrés dans le répertoire « " + r.dossier +
                                " ».\nCause : " + r.cause + ".",
                            vb::vbOK, vb::vbExclamation);
+            const bool root = r.sans_droits && ::geteuid() == 0;
+            QVERIFY2(!root || ::setresuid(65534, 65534, -1) == 0, "cannot act as another user here");
             QTest::mouseClick(d->Command2, Qt::LeftButton);
+            if (root) QVERIFY(::setresuid(0, 0, -1) == 0);
             QVERIFY2(boite.en_ordre(), qPrintable(boite.bilan()));
             QCOMPARE(*variable, QString());
             QVERIFY(!d->isHidden() && !f->isEnabled());
@@ -287,7 +305,7 @@ private slots:
             QTest::mouseClick(d->Command1, Qt::LeftButton);  // Annuler keeps the last good folder
             QCOMPARE(*variable, QString());
         }
-        QVERIFY2(refus.size() == 3 || !disque.monte(), "the small disk could not be made read-only");
+        QVERIFY2(refus.size() == 5 || !disque.monte(), "the small disk could not be made read-only");
     }
 
     void valider_copie_les_options_du_qcm() {

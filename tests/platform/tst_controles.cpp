@@ -1,4 +1,5 @@
 // Control arrays, windowless controls, the picture box's mouse events and the mouse pointers.
+#include "platform/capture.h"
 #include "platform/controles.h"
 #include "platform/pointeurs.h"
 #include "platform/sans_fenetre.h"
@@ -317,6 +318,27 @@ private slots:
         pointeurs::definir(&fenetre, 0);
         QCOMPARE(pointeurs::forme_montree(boite), Qt::CrossCursor);
         QCOMPARE(pointeurs::forme_montree(zone), Qt::IBeamCursor);
+    }
+
+    // A read-only box that has its window's focus keeps the cursor its keys gave it through a
+    // snapshot of the window; only its text set again brings it back to the start.
+    void une_boite_en_lecture_seule_garde_son_curseur_apres_une_capture() {
+        QWidget fenetre;
+        fenetre.resize(200, 40);
+        auto* boite = new ZoneTexte(&fenetre, QStringLiteral("de La Rochefoucauld-Montmorency"));
+        boite->setGeometry(5, 5, 80, 25);
+        boite->setReadOnly(true);
+        fenetre.show();
+        boite->setFocus();
+        for (const Qt::Key touche : {Qt::Key_End, Qt::Key_Left}) {
+            QTest::keyClick(boite, touche);
+            const int position = boite->cursorPosition();
+            QVERIFY(position > 0);
+            capturer_zone(&fenetre, fenetre.size());
+            QCOMPARE(boite->cursorPosition(), position);
+        }
+        boite->setText(boite->text());
+        QCOMPARE(boite->cursorPosition(), 0);
     }
 };
 
