@@ -213,11 +213,20 @@ std::optional<IdentiteEleve> eleve_nomme() {
     return IdentiteEleve{nom_eleve, prenom_eleve, classe_eleve, date_evaluation};
 }
 
+// A box left empty names nobody else: the dialog stores the identity before it asks for the
+// missing box, and a pupil who empties one by mistake is still the same pupil.
 bool meme_eleve(const IdentiteEleve& a, const IdentiteEleve& b) {
     auto egaux = [](const QString& x, const QString& y) {
-        return x.trimmed().compare(y.trimmed(), Qt::CaseInsensitive) == 0;
+        return x.trimmed().isEmpty() || y.trimmed().isEmpty() ||
+               x.trimmed().compare(y.trimmed(), Qt::CaseInsensitive) == 0;
     };
     return egaux(a.nom, b.nom) && egaux(a.prenom, b.prenom) && egaux(a.classe, b.classe);
+}
+
+// The pupil of a sheet, completed by what the same pupil gives later.
+void completer(IdentiteEleve& eleve, const IdentiteEleve& plus) {
+    for (auto [champ, valeur] : {std::pair{&eleve.nom, plus.nom}, {&eleve.prenom, plus.prenom}, {&eleve.classe, plus.classe}})
+        if (champ->trimmed().isEmpty()) *champ = valeur;
 }
 }
 
@@ -235,7 +244,9 @@ bool FenetreActivite::eleve_identifie() {
         if (!a || !a->feuille_commencee_) continue;
         if (!a->eleve_feuille_)
             a->eleve_feuille_ = eleve;
-        else if (!meme_eleve(*a->eleve_feuille_, *eleve))
+        else if (meme_eleve(*a->eleve_feuille_, *eleve))
+            completer(*a->eleve_feuille_, *eleve);
+        else
             a_recommencer.append(a);
     }
     for (const QPointer<FenetreActivite>& a : a_recommencer)

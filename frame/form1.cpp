@@ -20,6 +20,14 @@ bool termine = false;
 // meanwhile must not open a second activity window beside the first.
 bool ouverture_en_cours = false;
 
+// A click queued behind the one that opened an activity still reaches the main window, hidden
+// by then: one activity window at a time.
+bool activite_ouverte() {
+    for (Fenetre* f : Fenetre::fenetres_chargees())
+        if (qobject_cast<FenetreActivite*>(f) && f->isVisible()) return true;
+    return false;
+}
+
 // The activity buttons: each with its plain and highlighted picture.
 struct BoutonActivite {
     BoitePicture* Form1::*bouton;
@@ -262,7 +270,7 @@ void Form1::remettre_groupe(BoitePicture* bouton) {
 void Form1::ouvrir_activite(BoitePicture* bouton) {
     // The button's row of the activity table; a button no activity took does nothing.
     const OuvreurActivite* o = ouvreur_du_bouton(bouton->objectName());
-    if (!o || ouverture_en_cours) return;
+    if (!o || ouverture_en_cours || activite_ouverte()) return;
     ouverture_en_cours = true;
     const auto fin = qScopeGuard([] { ouverture_en_cours = false; });
     if (o->patienter) {

@@ -30,7 +30,8 @@ QList<FenetreActivite*> activites_visibles() {
 }
 
 // Identifies through the window's own dialog, from its tool bar.
-void identifier(FenetreActivite* a, const QString& nom, const QString& date = QStringLiteral("01/02/2027")) {
+void identifier(FenetreActivite* a, const QString& nom, const QString& date = QStringLiteral("01/02/2027"),
+                const QString& classe = QStringLiteral("5e B")) {
     a->Toolbar1_ButtonClick(qobject_cast<fenetre_dessin*>(a) ? "identification" : "Identification");
     IdentificationActivite* d = nullptr;
     for (Fenetre* f : Fenetre::fenetres_chargees())
@@ -38,7 +39,7 @@ void identifier(FenetreActivite* a, const QString& nom, const QString& date = QS
     QVERIFY(d);
     taper(d->Nom, nom);
     taper(d->Prenom, QStringLiteral("Lina"));
-    taper(d->Classe, QStringLiteral("5e B"));
+    taper(d->Classe, classe);
     d->Temps->setText(date);
     cliquer(d->Command1);
 }
@@ -119,17 +120,21 @@ private slots:
     void init() { reinitialiser_programme(); }
     void cleanup() { reinitialiser_programme(); }
 
-    // An impatient second click, on a slow machine, lands inside the first one's pause.
-    void un_second_bouton_pendant_l_attente_n_ouvre_rien() {
-        for (auto [premier, second] : {std::pair{&Form1::Picture8, &Form1::Picture13}, {&Form1::Picture13, &Form1::Picture8}}) {
+    // An impatient second click lands inside the first one's pause, or, after a button without
+    // a pause, on the main window hidden by then.
+    void un_second_bouton_pendant_l_ouverture_n_ouvre_rien() {
+        for (auto [premier, second] : {std::pair{&Form1::Picture8, &Form1::Picture13},
+                                       {&Form1::Picture13, &Form1::Picture8},
+                                       {&Form1::Picture11, &Form1::Picture13}}) {
             reinitialiser_programme();
             Form1* f = demarrer_programme();
             f->Show();
             QTimer::singleShot(0, f, [f, second = second] { cliquer(f->*second); });
             cliquer(f->*premier);
+            QTest::qWait(20);
             const QList<FenetreActivite*> ouvertes = activites_visibles();
             QCOMPARE(ouvertes.size(), 1);
-            QCOMPARE(qobject_cast<fenetre_QCM*>(ouvertes[0]) != nullptr, premier == &Form1::Picture8);
+            QCOMPARE(qobject_cast<fenetre_texte*>(ouvertes[0]) != nullptr, premier == &Form1::Picture13);
         }
     }
 
@@ -163,6 +168,15 @@ private slots:
         identifier(a, QStringLiteral("martin "), QStringLiteral("02/02/2027"));
         QVERIFY(a && a->vivante() && a->isEnabled());
         QVERIFY(cas.travail_present(a));
+        {
+            // A box emptied by mistake, refused, names nobody else.
+            MessagesScriptes boites;
+            boites.attendre(QStringLiteral("Attention: vous devez indiquer une classe!"), vb::vbOK);
+            identifier(a, QStringLiteral("Martin"), QStringLiteral("02/02/2027"), QString());
+            QVERIFY2(boites.en_ordre(), qPrintable(boites.bilan()));
+            QVERIFY(a && a->vivante());
+            QVERIFY(cas.travail_present(a));
+        }
 
         QList<bool> onglets;
         for (int i = 0; i < a->nombre_onglets(); ++i) onglets << a->bouton_onglet(i)->isVisibleTo(a);

@@ -185,6 +185,7 @@ private slots:
         QCOMPARE(f->image_bouton(f->Picture14), 3);
         QVERIFY(f->Label_patientez->isHidden());
 
+        e->Hide();  // one activity window at a time
         f->Show();
         e->bouton_onglet(0)->show();
         survoler(f->Picture12);
