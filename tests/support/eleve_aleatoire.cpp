@@ -680,12 +680,12 @@ QString Eleve::verifier_rapport_qcm(const QList<traitement_texte::Paragraphe>& r
                 .arg(identite, eleve_feuille_qcm_ ? identite_lue(*eleve_feuille_qcm_) : QStringLiteral("(none)"));
         return QString();
     }
-    QStringList origines;  // the sheet and row of each question
+    QStringList origines;  // the sheet and row of each question: a row of its own number first
     for (qsizetype p = 5; p + 1 < rapport.size(); p += 5) {
         QString o = QStringLiteral("?");
         for (const DefinitionFeuille& d : table_feuilles())
-            for (int r = 1; r < d.feuille->size() && o == QLatin1String("?"); ++r)
-                if ((*d.feuille)[r][enonce] == texte(p))
+            for (int r = 1; r < d.feuille->size(); ++r)
+                if ((*d.feuille)[r][enonce] == texte(p) && (o == QLatin1String("?") || r == p / 5))
                     o = QStringLiteral("%1:%2").arg(QLatin1String(d.code_theme)).arg(r);
         origines << o;
     }
