@@ -4,6 +4,7 @@
 #include "tests/support/fixture.h"
 
 #include "platform/fenetre.h"
+#include "quiz/etat_qcm.h"
 
 #include <QtTest>
 
@@ -50,6 +51,19 @@ private slots:
         const BilanEleve bilan = faire_jouer_eleve(8, 3000);
         QVERIFY2(bilan.echec.startsWith("file written outside the chosen folders:"), qPrintable(bilan.echec));
         QVERIFY(bilan.echec.contains("perdu.bmp"));
+    }
+    // A quiz report that holds a question of no sheet (here the second answer logged, once it is).
+    void rapport_qcm_faux_signale() {
+        QTimer faute;
+        connect(&faute, &QTimer::timeout, [] {
+            if (nb_reponses_QCM >= 2) questions_posees[2] = QStringLiteral("Une question d'aucune feuille ?");
+        });
+        faute.start(1);
+        const BilanEleve bilan = faire_jouer_eleve(9, 15000);
+        QVERIFY2(bilan.echec.startsWith("quiz report evaluation_QCM_") &&
+                     bilan.echec.contains("its questions are not one whole sheet, in order:"),
+                 qPrintable(bilan.echec));
+        QVERIFY(bilan.echec.contains("seed 9") && bilan.echec.contains("last steps"));
     }
 };
 

@@ -6,16 +6,19 @@
 #include "frame/identification.h"
 #include "frame/options_dialogues.h"
 #include "frame/registre_activites.h"
+#include "frame/result_eval.h"
 #include "platform/aide.h"
 #include "platform/calculatrice.h"
 #include "platform/dialogues.h"
 #include "platform/dialogues_communs.h"
+#include "platform/document.h"
 #include "platform/fenetre.h"
 #include "platform/glisser.h"
 #include "platform/imprimante.h"
 #include "platform/menu_contextuel.h"
 #include "platform/messages.h"
 #include "platform/sans_fenetre.h"
+#include "quiz/etat_qcm.h"
 #include "quiz/fenetre_qcm.h"
 #include "tests/support/fixture.h"
 #include "tests/support/imprimante_factice.h"
@@ -249,6 +252,11 @@ private:
     int hasard(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(gen_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_) < p; }
     void noter(const QString& texte) { journal.noter(courant_, texte); }
+    // The quiz sheet under way, as the pupil sees it: a topic click that shows its first question,
+    // none answered, begins one; its pupil is the one identified then, or else the first one named
+    // while it runs. Its report, once written, must hold that sheet whole and name that pupil.
+    void suivre_feuille_qcm();
+    QString verifier_rapport_qcm(const QList<traitement_texte::Paragraphe>& rapport) const;
     void compter(const QString& action) { ++bilan_.actions[action]; }
     void regarder();
 
@@ -258,6 +266,9 @@ private:
     int courant_ = 0;     // the step whose action runs now (the innermost one)
     int profondeur_ = 0;  // steps on the stack: more than one while a step's action waits in a loop
     bool fini_ = false;
+    bool feuille_qcm_vue_ = false;  // a quiz sheet began and has written no report yet
+    std::optional<IdentiteEleve> eleve_feuille_qcm_;  // the pupil named for it, if any yet
+    QPointer<fenetre_QCM> qcm_suivi_;  // the quiz window whose topic clicks are followed
     int coups_feuille_qcm_ = -1;  // the moves made on the quiz sheet being finished; -1 when none is
     int apres_la_fin_ = 0;
     int essais_fermeture_ = 0;  // steps made after the end, to let waiting handlers return
@@ -371,6 +382,19 @@ Eleve::Eleve(std::uint32_t graine, int nombre_pas) : gen_(graine), nombre_pas_(n
         noter("pop-up menu -> " + (a ? a->text() : QStringLiteral("dismissed")));
         return a;
     });
+    // Each quiz report, as it is written, against the sheet the pupil saw begin.
+    traitement_texte::installer_crochet_enregistrement([this](const traitement_texte::Document& d,
+                                                              const QString& fichier) {
+        const QString nom = QFileInfo(fichier).fileName();
+        if (!nom.startsWith(QLatin1String("evaluation_QCM_"))) return;
+        suivre_feuille_qcm();  // the identity in force as it is written
+        const QString faute = verifier_rapport_qcm(d.paragraphes());
+        feuille_qcm_vue_ = false;
+        noter("quiz report " + nom + (faute.isEmpty() ? QString() : ": " + faute));
+        if (!faute.isEmpty() && bilan_.echec.isEmpty())
+            bilan_.echec = "quiz report " + nom + ": " + faute + "\n" + etat_fenetres() + "\n" +
+                           QString::fromStdString(journal.texte());
+    });
     journal_actif = true;
     installer_rapport_de_crash();
 }
@@ -384,6 +408,7 @@ Eleve::~Eleve() {
     installer_crochet_couleur({});
     installer_crochet_calculatrice({});
     installer_crochet_menu_contextuel({});
+    traitement_texte::installer_crochet_enregistrement({});
     installer_pilote_impression(nullptr);
     QFile(choix_ + "/lecture_seule").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qInstallMessageHandler(gestionnaire_precedent);
@@ -392,6 +417,7 @@ Eleve::~Eleve() {
 
 void Eleve::demarrer_programme_choisi() {
     reinitialiser_programme();
+    feuille_qcm_vue_ = false;
     demarrer();
     chemin_QCM = QDir::toNativeSeparators(choix_ + "/qcm");
     chemin_schema = QDir::toNativeSeparators(choix_ + "/schemas");
@@ -582,6 +608,88 @@ void Eleve::compter_et_vider_choix() {
             ++bilan_.images;
         QFile::remove(f);
     }
+}
+
+// The words of an identity (name, first name, class), trimmed and in one case.
+QString identite_lue(const QString& nom_prenom, const QString& classe) {
+    return (nom_prenom + ' ' + classe).simplified().toCaseFolded();
+}
+QString identite_lue(const IdentiteEleve& i) { return identite_lue(i.nom + ' ' + i.prenom, i.classe); }
+// An identity that is not empty nor "Aucun" names a pupil.
+bool nomme_un_eleve(const QString& identite) {
+    const QStringList mots = identite.split(' ', Qt::SkipEmptyParts);
+    return std::any_of(mots.cbegin(), mots.cend(), [](const QString& m) { return m != QLatin1String("aucun"); });
+}
+// An identity with a box left empty: the dialog stores it, then asks for the rest.
+bool incomplete(const IdentiteEleve& i) {
+    return i.nom.trimmed().isEmpty() || i.prenom.trimmed().isEmpty() || i.classe.trimmed().isEmpty();
+}
+
+void Eleve::suivre_feuille_qcm() {
+    const IdentiteEleve identite{nom_eleve, prenom_eleve, classe_eleve, date_evaluation};
+    // The sheet's pupil: the one named when it began, or else the first one named while it
+    // runs; an identity refused for a box left empty gives way to the next one.
+    if (feuille_qcm_vue_ && nomme_un_eleve(identite_lue(identite)) &&
+        (!eleve_feuille_qcm_ || incomplete(*eleve_feuille_qcm_)))
+        eleve_feuille_qcm_ = identite;
+    fenetre_QCM* q = Fenetre::si_chargee<fenetre_QCM>();
+    if (!q || q == qcm_suivi_) return;
+    qcm_suivi_ = q;
+    // Connected after the window's own handler: this runs once the click has done its work.
+    for (const ThemeQCM& t : fenetre_QCM::themes())
+        QObject::connect(q->etiquettes_themes.value(t.etiquette), &Etiquette::clic, &contexte_,
+                         [this, q = qcm_suivi_, titre = QString::fromUtf8(t.feuille->titre)] {
+                             if (!q || !q->vivante() || question_courante_QCM != 1 || nb_reponses_QCM != 0 ||
+                                 titre_theme != titre)
+                                 return;
+                             feuille_qcm_vue_ = true;
+                             noter("quiz sheet begun: " + titre);
+                             eleve_feuille_qcm_.reset();
+                             suivre_feuille_qcm();
+                         });
+}
+
+QString Eleve::verifier_rapport_qcm(const QList<traitement_texte::Paragraphe>& rapport) const {
+    if (!feuille_qcm_vue_) return QStringLiteral("no quiz sheet began since the last report");
+    // The identity (3 lines and a blank one), 5 paragraphs a question, the mark.
+    const auto texte = [&rapport](qsizetype i) { return rapport.value(i).texte(); };
+    const int n = int(rapport.size() - 5) / 5;
+    const QString eleve = QStringLiteral("Réponse de l'élève:  ");
+    for (const DefinitionFeuille& d : table_feuilles()) {
+        if (d.nb_lignes != n || d.feuille->size() != n + 1 || rapport.size() != 5 * n + 5) continue;
+        int justes = 0;
+        bool sienne = true;
+        for (int i = 1; i <= n && sienne; ++i) {
+            const LigneFeuille& l = (*d.feuille)[i];
+            const int p = 5 * i - 1;  // "Question n°i"
+            QStringList choix;
+            for (int c = reponse_1; c < reponse_1 + 5; ++c)
+                if (!l[c].isEmpty()) choix << eleve + l[c];
+            sienne = texte(p) == QStringLiteral("Question n°") + QString::number(i) && texte(p + 1) == l[enonce] &&
+                     texte(p + 2) == QStringLiteral("Réponse à la question:  ") + l[correction] &&
+                     choix.contains(texte(p + 3));
+            justes += texte(p + 3) == eleve + l[reponse_1 - 1 + l[numero_bonne_reponse].toInt()];
+        }
+        if (!sienne) continue;
+        const QString note = QStringLiteral("NOTE INDICATIVE:  ") + texte_note(float(justes), n);
+        if (texte(5 * n + 4) != note)
+            return QStringLiteral("its mark reads \"%1\", its answers give \"%2\"").arg(texte(5 * n + 4), note);
+        const QString identite = identite_lue(texte(0), texte(1));
+        if (nomme_un_eleve(identite) && (!eleve_feuille_qcm_ || identite != identite_lue(*eleve_feuille_qcm_)))
+            return QStringLiteral("it names \"%1\", the sheet's pupil is \"%2\"")
+                .arg(identite, eleve_feuille_qcm_ ? identite_lue(*eleve_feuille_qcm_) : QStringLiteral("(none)"));
+        return QString();
+    }
+    QStringList origines;  // the sheet and row of each question: a row of its own number first
+    for (qsizetype p = 5; p + 1 < rapport.size(); p += 5) {
+        QString o = QStringLiteral("?");
+        for (const DefinitionFeuille& d : table_feuilles())
+            for (int r = 1; r < d.feuille->size(); ++r)
+                if ((*d.feuille)[r][enonce] == texte(p) && (o == QLatin1String("?") || r == p / 5))
+                    o = QStringLiteral("%1:%2").arg(QLatin1String(d.code_theme)).arg(r);
+        origines << o;
+    }
+    return "its questions are not one whole sheet, in order: " + origines.join(' ');
 }
 
 // --- What the pupil sees ------------------------------------------------------------------
@@ -786,6 +894,7 @@ void Eleve::regarder() {
 
 void Eleve::agir() {
     regarder();
+    suivre_feuille_qcm();
     if (QWidget* popup = QApplication::activePopupWidget()) {
         agir_sur_popup(popup);
         return;

@@ -34,8 +34,12 @@
 // that the program is not locked (a window of it visible and enabled, or a lasting state with
 // none), that no identification dialog stays open for a window that has closed, and that no
 // .doc or .bmp file was written outside the chosen folders (the temporary folder tree and the
-// program's folder are scanned). A program ended by its own quit command is started again. A
-// crash, a sanitizer report or a hang prints the seed and the last steps.
+// program's folder are scanned). Each quiz report, as it is written, must hold one whole sheet of
+// the banks, its questions in order, with the mark its answers give over that sheet's count, and
+// name the sheet's pupil or no pupil (« Aucun », nothing): the pupil identified when the sheet
+// began, or else the first one named while it ran (one refused for a box left empty gives way to
+// the next). A program ended by its own quit command is started again. A crash, a sanitizer
+// report or a hang prints the seed and the last steps.
 struct BilanEleve {
     QString echec;  // empty when every check held; otherwise what failed, the seed and the last steps
     int pas = 0;    // steps made
