@@ -66,7 +66,8 @@ struct GroupeDeTaches {
             const QString essai = QStringLiteral("%1/vantarel-essai-%2").arg(racine).arg(getpid());
             if (!QDir().mkdir(essai)) continue;
             QFile max(essai + QStringLiteral("/pids.max"));
-            if (max.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && max.write(QByteArray::number(taches)) > 0) {
+            if (max.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
+                max.write(QByteArray::number(taches)) > 0) {
                 chemin = essai;
                 procs = QFile::encodeName(essai + QStringLiteral("/cgroup.procs"));
                 return true;
