@@ -34,10 +34,11 @@ bool bus_de_l_utilisateur(const QString& dossier) {
 #endif
 }
 
-// A thread the system refuses to Qt (a limit on the user's processes, threads among them) is told
-// only by this message, and Qt goes on without it: the display's events are never read, and the
-// bus waits for good for the thread that was to answer. Until the main window shows, the program
-// ends there, saying why; later, the part that asked for the thread copes as it can.
+// A thread the system refuses to Qt (a limit on the user's processes or on a control group's
+// tasks, threads among them) is told only by this message, and Qt goes on without it: the
+// display's events are never read, and the bus waits for good for the thread that was to answer.
+// Until the main window shows, the program ends there, saying why; later, the part that asked for
+// the thread copes as it can.
 std::atomic_bool depart_fini{false};
 QtMessageHandler gestionnaire_precedent = nullptr;
 

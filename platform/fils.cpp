@@ -11,7 +11,6 @@
 #include <vector>
 #ifdef Q_OS_LINUX
 #include <chrono>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -20,8 +19,8 @@
 // never run, yet counts as busy, and the task waits for good, and the window with it. So the pool
 // is given its threads here, while the places they take are known to be free, and keeps them.
 namespace {
-// Threads that hold places among the user's processes (each thread counts) until let go, first
-// ones first.
+// Threads that hold places among the tasks the system allows (each thread counts) until let go,
+// first ones first.
 class Places {
 public:
     explicit Places(int n) {
@@ -87,14 +86,9 @@ struct Barriere {
 bool reserver_fils_de_qt() {
     static bool fait = false;
     if (fait) return true;
-#ifdef Q_OS_LINUX
-    // Without a limit (none set, or the superuser's processes, which it does not count), Qt makes
-    // the threads as it needs them.
-    rlimit limite {};
-    if (getuid() == 0 || (getrlimit(RLIMIT_NPROC, &limite) == 0 && limite.rlim_cur == RLIM_INFINITY)) return true;
-#else
-    return true;  // no limit of this kind
-#endif
+    // Done whatever the limits look like: besides the user's count of processes, a control group
+    // caps its tasks whoever the user (the superuser too), and a container's group may not even be
+    // visible from inside. A few threads made and ended are all it costs.
     QThreadPool* reserve = QThreadPool::globalInstance();
     reserve->setExpiryTimeout(-1);
     const int voulus = std::max(1, reserve->maxThreadCount());

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -50,6 +51,33 @@ int depart_sans_fil(int argc, char** argv) {
     std::fflush(stdout);
     std::_Exit(0);  // the windows' questions at the end are not the point
 }
+
+// A pids control group of the test's own, capped at a number of tasks (threads count among them),
+// under the first hierarchy that has the controller: version 1's own, else version 2's. Removed at
+// the end, once the process moved into it is over.
+struct GroupeDeTaches {
+    QByteArray procs;  // where a process writes 0 to move itself in
+    QString chemin;
+    ~GroupeDeTaches() {
+        if (!chemin.isEmpty()) QDir().rmdir(chemin);
+    }
+    bool creer(int taches) {
+        for (const char* racine : {"/sys/fs/cgroup/pids", "/sys/fs/cgroup"}) {
+            const QString essai = QStringLiteral("%1/vantarel-essai-%2").arg(racine).arg(getpid());
+            if (!QDir().mkdir(essai)) continue;
+            QFile max(essai + QStringLiteral("/pids.max"));
+            if (max.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
+                max.write(QByteArray::number(taches)) > 0) {
+                chemin = essai;
+                procs = QFile::encodeName(essai + QStringLiteral("/cgroup.procs"));
+                return true;
+            }
+            max.close();
+            QDir().rmdir(essai);
+        }
+        return false;
+    }
+};
 }  // namespace
 
 class TestPolices : public QObject {
@@ -61,20 +89,29 @@ private slots:
     // the start runs as a user of its own, whose count no other test's processes add to). Given one thread, for Qt's painting, the program starts, its
     // fonts read by Qt. On an X display, whose events and bus need threads, it ends at once given
     // none, saying why. Given a few, it either ends so or starts, and then a BMP save and a text
-    // theme end (Qt's painting shares its work among the threads of a pool).
+    // theme end (Qt's painting shares its work among the threads of a pool). The same for the
+    // superuser, whom no such limit binds, in a control group that caps its tasks.
     void depart_quand_le_systeme_refuse_le_fil_data() {
         QTest::addColumn<bool>("x");
         QTest::addColumn<int>("limite");
         QTest::addColumn<bool>("actions");
-        QTest::newRow("offscreen") << false << 2 << false;
-        QTest::newRow("X") << true << 0 << false;
+        QTest::addColumn<bool>("groupe");
+        QTest::newRow("offscreen") << false << 2 << false << false;
+        QTest::newRow("X") << true << 0 << false << false;
         for (int limite = 3; limite <= 10; ++limite)
-            QTest::addRow("X, %d processus, thème et BMP", limite) << true << limite << true;
+            QTest::addRow("X, %d processus, thème et BMP", limite) << true << limite << true << false;
+        for (int limite = 3; limite <= 10; ++limite)
+            QTest::addRow("X, superutilisateur, groupe de %d tâches, thème et BMP", limite) << true << limite << true << true;
     }
     void depart_quand_le_systeme_refuse_le_fil() {
         QFETCH(bool, x);
         QFETCH(int, limite);
         QFETCH(bool, actions);
+        QFETCH(bool, groupe);
+        GroupeDeTaches taches;
+        if (groupe && geteuid() != 0) QSKIP("the control group's rows run as the superuser");
+        if (groupe && !taches.creer(limite))
+            QSKIP("no pids controller here in which this process may make a group (/sys/fs/cgroup/pids, /sys/fs/cgroup)");
         QTemporaryDir execution;  // its own, so that Qt makes none in /tmp
         const QByteArray dossier = QFile::encodeName(execution.path());
         QProcess depart, serveur;
@@ -93,7 +130,12 @@ private slots:
                              asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
         depart.setProcessEnvironment(environnement);
         constexpr uid_t autre = 65533;
-        depart.setChildProcessModifier([dossier, limite] {
+        depart.setChildProcessModifier([dossier, limite, procs = taches.procs] {
+            if (!procs.isEmpty()) {
+                const int f = open(procs.constData(), O_WRONLY | O_CLOEXEC);
+                if (f < 0 || write(f, "0", 1) != 1) _exit(92);
+                return;  // the superuser, with the group's cap only
+            }
             if (geteuid() == 0 && (chown(dossier.constData(), autre, autre) != 0 || setgid(autre) != 0 ||
                                    setuid(autre) != 0))
                 _exit(90);
@@ -106,6 +148,7 @@ private slots:
         const bool fini = depart.waitForFinished(30000);
         if (!fini) depart.kill(), depart.waitForFinished();
         if (depart.exitCode() == 90) QSKIP("no switch to an unprivileged user here");
+        if (depart.exitCode() == 92) QSKIP("no move into the pids control group here");
         const QByteArray erreurs = depart.readAllStandardError(), sortie = depart.readAllStandardOutput();
         QVERIFY2(fini, (sortie + "frozen\n" + erreurs).constData());
         if (actions && depart.exitCode() == 0) {

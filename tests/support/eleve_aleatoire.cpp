@@ -430,7 +430,7 @@ BilanEleve Eleve::courir() {
     dernier_progres_ms = maintenant_ms();
     // A watchdog: a step that never comes back (an endless loop, a wait that nothing ends).
     std::atomic<bool> arret{false};
-    std::thread chien([&arret] {
+    const auto surveiller = [&arret] {
         while (!arret.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             if (maintenant_ms() - dernier_progres_ms.load() > 120000) {
@@ -440,7 +440,17 @@ BilanEleve Eleve::courir() {
                 std::abort();
             }
         }
-    });
+    };
+    std::thread chien;
+    try {
+        chien = std::thread(surveiller);
+    } catch (const std::system_error& erreur) {
+        // No run without it: a hang would never end.
+        bilan_.echec = QStringLiteral("random pupil: its watchdog thread could not be started, the system "
+                                      "refusing a new thread (%1); no step taken")
+                           .arg(QString::fromLocal8Bit(erreur.what()));
+        return bilan_;
+    }
     planifier(0);
     while (!fini_) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     arret = true;
