@@ -77,6 +77,11 @@ struct GroupeDeTaches {
         }
         return false;
     }
+    // In the child process started: moves it into the group (false when refused).
+    bool entrer() const {
+        const int f = open(procs.constData(), O_WRONLY | O_CLOEXEC);
+        return f >= 0 && write(f, "0", 1) == 1;
+    }
 };
 }  // namespace
 
@@ -130,10 +135,9 @@ private slots:
                              asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
         depart.setProcessEnvironment(environnement);
         constexpr uid_t autre = 65533;
-        depart.setChildProcessModifier([dossier, limite, procs = taches.procs] {
-            if (!procs.isEmpty()) {
-                const int f = open(procs.constData(), O_WRONLY | O_CLOEXEC);
-                if (f < 0 || write(f, "0", 1) != 1) _exit(92);
+        depart.setChildProcessModifier([dossier, limite, &taches] {
+            if (!taches.procs.isEmpty()) {
+                if (!taches.entrer()) _exit(92);
                 return;  // the superuser, with the group's cap only
             }
             if (geteuid() == 0 && (chown(dossier.constData(), autre, autre) != 0 || setgid(autre) != 0 ||
@@ -159,6 +163,28 @@ private slots:
         QVERIFY2(depart.exitStatus() == QProcess::NormalExit && (depart.exitCode() != 0) == x, erreurs.constData());
         QCOMPARE(sortie.trimmed(), x ? QByteArray() : QByteArray("Liberation Sans"));
         QVERIFY2(!x || erreurs.startsWith("Vantarel ne peut pas démarrer : le système refuse de créer les tâches"), erreurs);
+    }
+
+    // The random pupil refused the thread of its own watchdog ends saying so.
+    void l_eleve_au_hasard_sans_fil_pour_sa_garde() {
+        GroupeDeTaches taches;
+        if (geteuid() != 0) QSKIP("the control group's cap is set as the superuser");
+        if (!taches.creer(2)) QSKIP("no pids controller here in which this process may make a group");
+        QProcess eleve;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environnement.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        eleve.setProcessEnvironment(environnement);
+        eleve.setChildProcessModifier([&taches] {
+            if (!taches.entrer()) _exit(92);
+        });
+        eleve.start(QStringLiteral(OUTIL_ELEVE_ALEATOIRE), {QStringLiteral("1"), QStringLiteral("50")});
+        const bool fini = eleve.waitForFinished(60000);
+        if (!fini) eleve.kill(), eleve.waitForFinished();
+        if (eleve.exitCode() == 92) QSKIP("no move into the pids control group here");
+        const QByteArray sortie = eleve.readAllStandardOutput() + eleve.readAllStandardError();
+        QVERIFY2(fini && eleve.exitStatus() == QProcess::NormalExit && eleve.exitCode() == 1, sortie.constData());
+        QVERIFY2(sortie.contains("its watchdog thread could not be started"), sortie.constData());
     }
 };
 
