@@ -44,20 +44,17 @@ void identifier(FenetreActivite* a, const QString& nom, const QString& date = QS
     cliquer(d->Command1);
 }
 
-void repondre(fenetre_QCM* q, int choix) {
-    MessagesScriptes boites;
-    boites.attendre(VALIDER, vb::vbOK);
-    q->Option_rep_Click(choix);
-    q->Valid_reponse_Click();
-    q->Continuer_Click();
-    QVERIFY2(boites.en_ordre(), qPrintable(boites.bilan()));
-}
-
 void valider(const std::function<void()>& clic) {
     MessagesScriptes boites;
     boites.attendre(VALIDER, vb::vbOK);
     clic();
     QVERIFY2(boites.en_ordre(), qPrintable(boites.bilan()));
+}
+
+void repondre(fenetre_QCM* q, int choix) {
+    q->Option_rep_Click(choix);
+    valider([q] { q->Valid_reponse_Click(); });
+    q->Continuer_Click();
 }
 
 const ThemeQCM& theme_qcm(const char* etiquette) {
@@ -81,7 +78,7 @@ const QList<Activite>& activites() {
              q->Label_theme_Click(theme_qcm("Label_optique2"));
              repondre(q, 1);
          },
-         [](FenetreActivite* a) { return static_cast<fenetre_QCM*>(a)->Frame_QCM->isVisibleTo(a) || nb_reponses_QCM > 0; }},
+         [](FenetreActivite* a) { return static_cast<fenetre_QCM*>(a)->Frame_QCM->isVisibleTo(a); }},
         {"textes", &Form1::Picture14,
          [](FenetreActivite* a) {
              auto* t = static_cast<fenetre_texte*>(a);
@@ -95,20 +92,14 @@ const QList<Activite>& activites() {
              c->Label_theme_Click(fenetre_dessin::themes()[0]);
              valider([c] { c->Valid_Click(); });
          },
-         [](FenetreActivite* a) {
-             auto* c = static_cast<fenetre_dessin*>(a);
-             return c->cadre_dessin->isVisibleTo(a) || c->tableau_reponse_DESSIN.Count() > 0;
-         }},
+         [](FenetreActivite* a) { return static_cast<fenetre_dessin*>(a)->tableau_reponse_DESSIN.Count() > 0; }},
         {"optique", &Form1::Picture12,
          [](FenetreActivite* a) {
              auto* o = static_cast<fenetre_dessin_optique*>(a);
              o->Label_optique_Click(2);
              valider([o] { o->Valid_Click(); });
          },
-         [](FenetreActivite* a) {
-             auto* o = static_cast<fenetre_dessin_optique*>(a);
-             return o->cadre_dessin_optique->isVisibleTo(a) || o->tableau_reponse_DESSIN_optique.Count() > 0;
-         }},
+         [](FenetreActivite* a) { return static_cast<fenetre_dessin_optique*>(a)->tableau_reponse_DESSIN_optique.Count() > 0; }},
     };
     return l;
 }
