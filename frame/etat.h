@@ -14,8 +14,9 @@ inline QString prenom_eleve;
 inline QString classe_eleve;
 inline QString date_evaluation;
 
-// The identity as it stood when the last quiz sheet ended, kept for that sheet's results: a
-// pupil who identifies later does not take them over. Not kept while a sheet is in progress.
+// The identity as it stood when the last quiz sheet ended (or the pupil of a sheet left
+// unfinished), kept for that sheet's results: a pupil who identifies later does not take them
+// over. Not kept while a sheet is in progress.
 struct IdentiteEleve {
     QString nom, prenom, classe, date;
 };

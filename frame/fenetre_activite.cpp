@@ -179,6 +179,7 @@ void FenetreActivite::Form_Unload(bool& annuler) {
         annuler = true;
         return;
     }
+    abandonner_feuille();
     // A print of this window waiting on its settings dialog has nothing left to print.
     if (impression_en_attente_) Fenetre::decharger<Facteur_impression>();
     // Starting again, the window hands its identification dialog, which is storing the new
@@ -230,7 +231,8 @@ void completer(IdentiteEleve& eleve, const IdentiteEleve& plus) {
 }
 }
 
-void FenetreActivite::commencer_feuille() {
+void FenetreActivite::commencer_feuille(bool travail_anterieur) {
+    if (travail_anterieur && feuille_commencee_) return;
     feuille_commencee_ = true;
     eleve_feuille_ = eleve_nomme();
 }
@@ -258,7 +260,6 @@ void FenetreActivite::recommencer() {
     const bool visible = isVisible();
     const bool active = isEnabled();
     const QPoint place = pos();
-    abandonner_feuille();
     recommencement_ = true;
     Unload();
     FenetreActivite* a = nouvelle_instance();

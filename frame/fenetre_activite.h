@@ -189,11 +189,13 @@ protected:
     virtual FenetreActivite* nouvelle_instance() = 0;
 
     // A sheet begins (a theme click): its work is the pupil's identified now, or, under no
-    // identity, the first pupil's who names himself while the sheet lasts.
-    void commencer_feuille();
-    // What of the sheet outlives the window (the quiz's answer log and mark) is dropped when
-    // the window starts again for another pupil, so that nothing of it is shown or reported
-    // under the new name.
+    // identity, the first pupil's who names himself while the sheet lasts. A window that still
+    // holds work of an earlier sheet (pictures kept for the next report) keeps that work's pupil.
+    void commencer_feuille(bool travail_anterieur = false);
+    const std::optional<IdentiteEleve>& eleve_de_la_feuille() const { return eleve_feuille_; }
+    // The window closes, or starts again for another pupil, in the middle of its sheet: what of
+    // the sheet outlives the window (the quiz's answer log and mark) must not pass to the next
+    // pupil.
     virtual void abandonner_feuille() {}
 
     // The BMP save: the focus to the banner, the capture into the buffer, the hook, then the

@@ -248,14 +248,11 @@ void fenetre_QCM::Label_theme_Click(const ThemeQCM& theme) {
 }
 
 void fenetre_QCM::abandonner_feuille() {
-    // A sheet ended keeps its results for its pupil; an unfinished one leaves no answer, mark
-    // or title behind.
+    // The marks of a sheet left unfinished stay under the name of the pupil who worked it, as
+    // those of a sheet ended do: whoever identifies next does not take them over.
     if (code_feuille_.isEmpty() || fin_en_cours_ || question_courante_QCM > nb_questions_QCM) return;
-    vider_releve_QCM();
-    nb_justes = 0;
-    nb_questions_QCM = 0;
-    question_courante_QCM = 0;
-    titre_theme.clear();
+    identite_feuille_terminee =
+        eleve_de_la_feuille().value_or(IdentiteEleve{nom_eleve, prenom_eleve, classe_eleve, date_evaluation});
 }
 
 void fenetre_QCM::Option_rep_Click(int index) {

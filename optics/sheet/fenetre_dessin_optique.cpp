@@ -279,7 +279,11 @@ void fenetre_dessin_optique::dessiner_modeles() {
 
 void fenetre_dessin_optique::montrer_identification() { Fenetre::obtenir<Identification_dessin_optique>()->Show(); }
 
-void fenetre_dessin_optique::capture_prise(BoitePicture* tampon) { tableau_reponse_DESSIN_optique.ajouter(tampon->Image()); }
+void fenetre_dessin_optique::capture_prise(BoitePicture* tampon) {
+    // A picture kept for the report is the work of the pupil of the sheet, or of the pupil there.
+    commencer_feuille(true);
+    tableau_reponse_DESSIN_optique.ajouter(tampon->Image());
+}
 
 void fenetre_dessin_optique::prendre_instantane() {
     capturer_aire(copie_cadre_dessin_optique);
@@ -298,7 +302,7 @@ void fenetre_dessin_optique::Label_optique_Click(int numero) {
     const ThemeOptique& t = THEMES.at(numero - 1);
     cadre_dessin_optique->show();
     if (!fermer_panneau(0)) return;
-    commencer_feuille();
+    commencer_feuille(tableau_reponse_DESSIN_optique.Count() > 0);
     theme_courant = QString::fromLatin1(t.code);
     Valid->setEnabled(true);
     effacer_dessin();

@@ -185,6 +185,36 @@ private slots:
         QVERIFY(!Fenetre::si_chargee<Form1>()->isVisible());
     }
 
+    // Work kept beyond its sheet keeps its pupil: the optics pictures kept across themes for the
+    // next report, and the marks of a quiz sheet left when its window closes.
+    void le_travail_laisse_garde_son_eleve() {
+        auto* o = Fenetre::obtenir<fenetre_dessin_optique>();
+        o->Show();
+        identifier(o, QStringLiteral("Martin"));
+        o->Label_optique_Click(2);
+        valider([o] { o->Valid_Click(); });
+        o->Toolbar1_ButtonClick(QStringLiteral("Identification"));
+        cliquer(Fenetre::si_chargee<Identification_dessin_optique>()->Command3);
+        QPointer<fenetre_dessin_optique> avant = o;
+        o->Label_optique_Click(1);
+        identifier(o, QStringLiteral("Durand"));
+        QVERIFY(!avant || !avant->vivante());
+        QCOMPARE(Fenetre::si_chargee<fenetre_dessin_optique>()->tableau_reponse_DESSIN_optique.Count(), 0);
+
+        auto* q = Fenetre::obtenir<fenetre_QCM>();
+        q->Show();
+        identifier(q, QStringLiteral("Martin"));
+        q->Label_theme_Click(theme_qcm("Label_elec7"));
+        repondre(q, 1);
+        MessagesScriptes boites;
+        boites.attendre(QStringLiteral("Voulez-vous vraiment quitter le module QCM?"), vb::vbYes);
+        QVERIFY(q->Unload());
+        nom_eleve = QStringLiteral("Durand");
+        Result_eval* r = Fenetre::obtenir<Result_eval>();
+        r->remplir();
+        QCOMPARE(r->Nom_eval->text(), QStringLiteral("Martin"));
+    }
+
     // The next pupil's report holds his own answers only, marked over his own sheet.
     void le_rapport_du_qcm_ne_tient_que_la_feuille_de_son_eleve() {
         QTemporaryDir dossier;
