@@ -43,6 +43,7 @@ void fenetre_dessin::Texte_ajout_MouseDown(int Index, int, int, float X, float Y
 void fenetre_dessin::montrer_Ajout_texte() {
     Ajout_texte* a = Fenetre::obtenir<Ajout_texte>();
     connect(this, &QObject::destroyed, a, &Fenetre::Unload, Qt::UniqueConnection);
+    connect(this, &FenetreActivite::remplacee, a, &Fenetre::Unload, Qt::UniqueConnection);
     a->Show();
 }
 

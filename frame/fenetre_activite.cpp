@@ -262,6 +262,7 @@ void FenetreActivite::recommencer() {
     const QPoint place = pos();
     recommencement_ = true;
     Unload();
+    emit remplacee();
     FenetreActivite* a = nouvelle_instance();
     if (!a || a == this || !a->vivante()) return;
     if (onglet_seul_ >= 0) a->ne_montrer_qu_un_onglet(onglet_seul_, haut_onglet_);

@@ -112,6 +112,14 @@ public:
     // no identity takes it over. Returns true when a window started again.
     static bool eleve_identifie();
 
+signals:
+    // Unloaded to start again: the fresh window is about to open. The dialogs that go with the
+    // sheet go now, before the old window is destroyed (a wait below may put that off), so
+    // that none writes on the fresh sheet.
+    void remplacee();
+
+public:
+
     // The sliding panels, by their index in the order they were added.
     int nombre_onglets() const { return int(onglets_.size()); }
     BoitePicture* bouton_onglet(int i) const { return onglets_.at(i).bouton; }

@@ -112,6 +112,8 @@ void autre_angle(const LigneMenuOptique&, int) {
     // The window goes with the sheet; until then its "OK" finds no sheet and turns nothing.
     QObject::connect(feuille, &QObject::destroyed, Fenetre::obtenir<angle_rotation>(), &Fenetre::Unload,
                      Qt::UniqueConnection);
+    QObject::connect(feuille, &FenetreActivite::remplacee, Fenetre::obtenir<angle_rotation>(), &Fenetre::Unload,
+                     Qt::UniqueConnection);
 }
 
 // The lamp's light: drawn afresh at the lamp's angle, as a turn by 0 does.

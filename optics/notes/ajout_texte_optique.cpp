@@ -32,6 +32,7 @@ constexpr Qt::WindowFlags fenetre_outil_fixe = Qt::Tool | Qt::CustomizeWindowHin
 Ajout_texte_optique* montrer_dialogue(fenetre_dessin_optique* feuille) {
     auto* d = Fenetre::obtenir<Ajout_texte_optique>();
     QObject::connect(feuille, &QObject::destroyed, d, &Fenetre::Unload, Qt::UniqueConnection);
+    QObject::connect(feuille, &FenetreActivite::remplacee, d, &Fenetre::Unload, Qt::UniqueConnection);
     d->Show();
     return d;
 }

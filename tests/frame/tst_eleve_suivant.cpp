@@ -1,5 +1,6 @@
 // A pupil's work stays under that pupil's name: one activity window at a time from the main
 // window, each quiz sheet on its own questions, and a clean sheet for the next pupil.
+#include "circuit/ajout_texte.h"
 #include "circuit/fenetre_dessin.h"
 #include "frame/etat.h"
 #include "frame/form1.h"
@@ -183,6 +184,17 @@ private slots:
         QCOMPARE(b->Nom->text(), QStringLiteral("Durand"));
         for (int i = 0; i < b->nombre_onglets(); ++i) QCOMPARE(b->bouton_onglet(i)->isVisibleTo(b), onglets[i]);
         QVERIFY(!Fenetre::si_chargee<Form1>()->isVisible());
+    }
+
+    // The old sheet's text dialog goes with it at once, even while a wait puts off its end.
+    void le_dialogue_de_l_ancienne_feuille_part_avec_elle() {
+        auto* c = Fenetre::obtenir<fenetre_dessin>();
+        c->Show();
+        identifier(c, QStringLiteral("Martin"));
+        c->Label_theme_Click(fenetre_dessin::themes()[0]);
+        c->montrer_Ajout_texte();
+        identifier(c, QStringLiteral("Durand"));
+        QVERIFY(!Fenetre::si_chargee<Ajout_texte>());
     }
 
     // Work kept beyond its sheet keeps its pupil: the optics pictures kept across themes for the
