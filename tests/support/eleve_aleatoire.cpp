@@ -684,8 +684,15 @@ QString Eleve::verifier_rapport_qcm(const QList<traitement_texte::Paragraphe>& r
         const QString note = QStringLiteral("NOTE INDICATIVE:  ") + texte_note(float(justes), n);
         if (texte(5 * n + 4) != note)
             return QStringLiteral("its mark reads \"%1\", its answers give \"%2\"").arg(texte(5 * n + 4), note);
+        // A box left empty in a refused identification names nobody else: the report may show
+        // the sheet's pupil with a box empty.
         const QString identite = identite_lue(texte(0), texte(1));
-        if (nomme_un_eleve(identite) && (!eleve_feuille_qcm_ || identite != identite_lue(*eleve_feuille_qcm_)))
+        const auto mots = [](const QString& i) {
+            const QStringList l = i.split(' ', Qt::SkipEmptyParts);
+            return QSet<QString>(l.cbegin(), l.cend());
+        };
+        if (nomme_un_eleve(identite) &&
+            (!eleve_feuille_qcm_ || !mots(identite_lue(*eleve_feuille_qcm_)).contains(mots(identite))))
             return QStringLiteral("it names \"%1\", the sheet's pupil is \"%2\"")
                 .arg(identite, eleve_feuille_qcm_ ? identite_lue(*eleve_feuille_qcm_) : QStringLiteral("(none)"));
         return QString();
