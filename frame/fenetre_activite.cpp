@@ -237,9 +237,9 @@ void FenetreActivite::commencer_feuille(bool travail_anterieur) {
     eleve_feuille_ = eleve_nomme();
 }
 
-bool FenetreActivite::eleve_identifie() {
+void FenetreActivite::eleve_identifie() {
     const std::optional<IdentiteEleve> eleve = eleve_nomme();
-    if (!eleve) return false;
+    if (!eleve) return;
     QList<QPointer<FenetreActivite>> a_recommencer;
     for (Fenetre* f : Fenetre::fenetres_chargees()) {
         auto* a = qobject_cast<FenetreActivite*>(f);
@@ -253,7 +253,6 @@ bool FenetreActivite::eleve_identifie() {
     }
     for (const QPointer<FenetreActivite>& a : a_recommencer)
         if (a && a->vivante()) a->recommencer();
-    return !a_recommencer.isEmpty();
 }
 
 void FenetreActivite::recommencer() {

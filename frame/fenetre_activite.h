@@ -109,8 +109,8 @@ public:
     // (another name, first name or class) starts again on a clean sheet, as if it had been
     // closed and opened again, at the same place. The same pupil (another date), « Aucun » and
     // an identity naming nobody keep the work; a pupil naming himself over a sheet begun under
-    // no identity takes it over. Returns true when a window started again.
-    static bool eleve_identifie();
+    // no identity takes it over.
+    static void eleve_identifie();
 
 signals:
     // Unloaded to start again: the fresh window is about to open. The dialogs that go with the
